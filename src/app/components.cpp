@@ -1,0 +1,11 @@
+#include "app/components.h"
+
+#include "engine/scene/component_registry.h"
+
+namespace proDrav {
+
+void RegisterGameComponents() {
+    // Framework
+}
+
+}  // namespace proDrav

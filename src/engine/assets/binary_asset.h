@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/assets/asset_store.h"
+
+namespace engine {
+
+/// A resource that the game parses itself, such as a configuration table.
+struct BinaryAsset {
+    static constexpr std::string_view kExtension = ".bytes";
+
+    static std::shared_ptr<BinaryAsset> Decode(std::string bytes, AssetStore& /*store*/) {
+        return std::make_shared<BinaryAsset>(BinaryAsset{std::move(bytes)});
+    }
+
+    std::string bytes;
+};
+
+}  // namespace engine

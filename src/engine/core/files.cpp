@@ -1,0 +1,74 @@
+#include "engine/core/files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::error_code WriteAndFlush(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wbe"));
+    const bool isWritten = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+                           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+    return {isWritten ? 0 : errno, std::generic_category()};
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    const File file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (!file) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp";
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    error = WriteAndFlush(temporary, bytes);
+    if (!error) fs::rename(temporary, path, error);
+    if (!error) return true;
+
+    LogError("Cannot write {}: {}", path, error.message());
+    fs::remove(temporary, error);
+    return false;
+}
+
+bool SetFileAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
+
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        LogError("Cannot set {} aside: {}", path, error.message());
+        return false;
+    }
+    LogWarning("{} is damaged and was set aside as {}", path, aside);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file reading and writing. Bytes travel as `std::string`. Usable from any thread.
+namespace engine {
+
+bool FileExists(const std::string& path);
+
+/// Nothing when the file is missing or unreadable.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Creates the folder, writes a temporary file, flushes it and renames it over `path`: a kill or a full disk
+/// leaves the old file or the new one, never half of one. A failure is logged and gives false.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Renames a damaged file to a free name beside it, so that it can still be rescued by hand.
+bool SetFileAside(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+enum class Platform { Android, IPhonePlayer, WindowsPlayer, WindowsEditor, LinuxPlayer };
+
+/// What a phone's system or the build would tell the game. Fixed for one run. Folders have no trailing slash.
+struct RunSettings {
+    /// The build's values, overridden by the MORVAT_* variables. Throws `FatalError` on one that makes no sense.
+    static RunSettings FromEnvironment();
+
+    std::string dataDir;
+    std::string resourceDir;
+    std::string streamingDir;
+    /// Where the platform's native libraries lie.
+    std::string libraryDir;
+
+    std::string contentUrl;
+    std::string accountUrl;
+    /// The signing phrase. Never log it.
+    std::string bonusKey;
+
+    Platform platform = Platform::Android;
+    std::uint32_t seed = 0;
+    int width = 1280;
+    int height = 615;
+    /// False on a stepped clock: no window opens and no sound device is touched.
+    bool hasWindow = false;
+};
+
+const RunSettings& Settings();
+
+/// The streaming folder the way the platform reports it: a `file://` URL on Android, a path elsewhere.
+std::string StreamingAssetsPath();
+
+}  // namespace engine

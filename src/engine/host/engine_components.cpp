@@ -1,0 +1,13 @@
+#include "engine/host/engine_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/tween/animation.h"
+
+namespace engine {
+
+void RegisterEngineComponents() {
+    // Scene and animation
+    RegisterComponent<Animation>("Animation");
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/host/run.h"
+
+#include "engine/core/frame_time.h"
+#include "engine/core/run_local.h"
+#include "engine/host/engine_components.h"
+#include "engine/host/input.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+Run::Run(RunSettings settings) {
+    // Whatever was asked for outside a run was made without these settings.
+    DropRunLocals();
+    RunLocal<RunSettings>() = std::move(settings);
+    RegisterEngineComponents();
+}
+
+Run::~Run() {
+    Scene::Current().Clear();
+    ReleaseDropped();
+    DropRunLocals();
+}
+
+void Run::Step() {
+    Scene& scene = Scene::Current();
+    Time::Advance();
+
+    Input::BeginFrame();
+
+    scene.RunStarts();
+
+    scene.RunPhase(Phase::FixedUpdate);
+
+    scene.RunPhase(Phase::Update);
+    Routine::StepAll();
+    Tween::StepAll();
+    scene.RunPhase(Phase::Animate);
+    scene.RunPhase(Phase::LateUpdate);
+
+    ReleaseDropped();
+    scene.EndFrame();
+}
+
+}  // namespace engine

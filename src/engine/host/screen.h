@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+/// The size of what the game draws into, in pixels and in the canvas's design units.
+namespace engine::Screen {
+
+/// The canvas is always this wide; its height follows the window's shape.
+inline constexpr float kDesignWidth = 2248;
+inline constexpr float kDesignHeight = 1080;
+
+int Width();
+int Height();
+void Resize(int width, int height);
+
+float PixelsPerUnit();
+Vec2 CanvasSize();
+
+}  // namespace engine::Screen

@@ -1,0 +1,26 @@
+#include <fmt/core.h>
+
+#include "app/components.h"
+#include "bake/workshop.h"
+#include "engine/host/run.h"
+
+/// morvat-bake PROJECT_DIR OUTPUT_DIR: turns content/ into the resource and streaming folders.
+int main(int argc, char** argv) try {
+    if (argc != 3) throw std::invalid_argument("usage: morvat-bake PROJECT_DIR OUTPUT_DIR");
+    bake::Workshop workshop(argv[1], argv[2]);
+
+    // Templates are checked by loading them the way the game will.
+    engine::RunSettings settings;
+    settings.resourceDir = workshop.ResourceDir();
+    const engine::Run run(settings);
+    proDrav::RegisterGameComponents();
+
+    // Templates refer to everything else, so they come last.
+
+    workshop.Finish();
+    for (const std::string& error : workshop.Errors()) fmt::print(stderr, "{}\n", error);
+    return workshop.Errors().empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 2;
+}
