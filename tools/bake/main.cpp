@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/components.h"
+#include "bake/audio/bake_audio.h"
 #include "bake/workshop.h"
 #include "engine/host/run.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) try {
     const engine::Run run(settings);
     proDrav::RegisterGameComponents();
 
+    workshop.RunStep("audio", bake::BakeAudio);
     // Templates refer to everything else, so they come last.
 
     workshop.Finish();

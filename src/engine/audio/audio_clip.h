@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AssetStore;
+
+/// A sound or a piece of music: 16-bit samples, shared by every source that plays it.
+class AudioClip {
+public:
+    static constexpr std::string_view kExtension = ".wav";
+
+    /// Throws on anything but a 16-bit WAV file.
+    static std::shared_ptr<AudioClip> Decode(std::string bytes, AssetStore& store);
+
+    AudioClip(std::string samples, int rate, int channels)
+        : m_samples(std::move(samples)), m_rate(rate), m_channels(channels) {}
+
+    /// In seconds, at pitch 1.
+    double Length() const;
+
+    /// Little-endian, with the channels interleaved.
+    const std::string& Samples() const { return m_samples; }
+    int Rate() const { return m_rate; }
+    int Channels() const { return m_channels; }
+
+private:
+    std::string m_samples;
+    int m_rate;
+    int m_channels;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+/// The bake step for sounds and music.
+#pragma once
+
+namespace bake {
+
+class Workshop;
+
+/// Synthesises every source under content/audio into a WAV resource.
+void BakeAudio(Workshop& workshop);
+
+}  // namespace bake
