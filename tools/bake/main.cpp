@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "bake/audio/bake_audio.h"
+#include "bake/tables/bake_tables.h"
 #include "bake/workshop.h"
 #include "engine/host/run.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) try {
     proDrav::RegisterGameComponents();
 
     workshop.RunStep("audio", bake::BakeAudio);
+    workshop.RunStep("tables", bake::BakeTables);
     // Templates refer to everything else, so they come last.
 
     workshop.Finish();

@@ -1,0 +1,65 @@
+#pragma once
+
+/// The progress that is kept in JSON files. Field names are the members' names in the files, and `kName` is part of
+/// the file's name, so none of them may change. JsonSaveOpera owns the records that are in use.
+
+#include <string_view>
+#include <vector>
+
+#include "data/item_ids.h"
+
+namespace proDrav {
+
+struct JsonDataBase {
+    JsonDataBase() = default;
+    JsonDataBase(const JsonDataBase&) = default;
+    JsonDataBase& operator=(const JsonDataBase&) = default;
+    virtual ~JsonDataBase() = default;
+
+    virtual void Init() {}
+    virtual void RemoveAtAll() {}
+};
+
+struct RoleAttribute : JsonDataBase {
+    static constexpr std::string_view kName = "RoleAttribute";
+
+    int ID = 0;
+    int CurLevel = 0;   ///< 0 while the role is locked.
+    int CurDebris = 0;  ///< Fragments held.
+};
+
+struct TaskSaveItem {
+    int ID = 0;
+    int Progress = 0;
+    bool IsFinish = false;
+};
+
+struct TaskSave : JsonDataBase {
+    static constexpr std::string_view kName = "TaskSave";
+
+    std::vector<TaskSaveItem> TaskSaveItems;
+};
+
+struct BaseShop {
+    int Id = 0;
+    int Count = 0;
+};
+
+/// One slot of the normal shop.
+struct NormalShop {
+    int ShopId = 0;  ///< The slot's index.
+    proDrav::BaseShop BaseShop;
+    GameEnum::MoneyType MoneyType = GameEnum::MoneyType::Free;
+    int Weight = 0;    ///< The running weight sum of the table's goods up to this one.
+    int Cheap = 0;     ///< The price in tenths of `MoneyNum`; 0 without a discount.
+    int MoneyNum = 0;  ///< The full price.
+    bool IsCanBuy = false;
+};
+
+struct ShopSave : JsonDataBase {
+    static constexpr std::string_view kName = "ShopSave";
+
+    std::vector<NormalShop> NormalShops;
+};
+
+}  // namespace proDrav

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The stored preferences: integers and texts by key, which survive a restart. Main thread only.
+///
+/// Reads come from memory and every write reaches the data folder at once. A write that cannot be saved is logged and
+/// holds for the rest of the run; a damaged store is set aside and the game starts with defaults.
+namespace engine::Prefs {
+
+/// The stored value as text; an integer is its decimal digits.
+std::optional<std::string> Find(std::string_view key);
+
+/// `fallback` when the key is missing or does not hold an integer.
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+
+void DeleteAll();
+
+}  // namespace engine::Prefs
