@@ -4,6 +4,7 @@
 #include "engine/core/run_local.h"
 #include "engine/host/engine_components.h"
 #include "engine/host/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -32,6 +33,7 @@ void Run::Step() {
     scene.RunStarts();
 
     scene.RunPhase(Phase::FixedUpdate);
+    Physics::Current().Step(Time::Delta());
 
     scene.RunPhase(Phase::Update);
     Routine::StepAll();
