@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/run_local.h"
+#include "framework/engine_names.h"
+#include "framework/game_enums.h"
+
+namespace proDrav {
+
+class MainMono;
+
+/// The centre of the game: the phase and mode of the match, the events that drive everything else, and the one door
+/// to the battle's handlers, which it owns. One in a run, reached as `Main()`.
+class MainManager final : public engine::Tracked {
+public:
+    static MainManager& Instance() { return engine::RunLocal<MainManager>(); }
+
+    MainManager();
+    ~MainManager() override;
+
+    void SetComponent(const Ref<MainMono>& com) { Com = com; }
+    void Init();
+    /// Tears the match down. The handlers stay, for the next one.
+    void RemoveAtAll();
+
+    // ---- Phase and mode. Setting the state or the phase raises its event, also when the value stays the same.
+
+    GameState GetGameState() const { return m_gameState; }
+    void SetGameState(GameState state) { InvokeGameState(m_gameState = state); }
+    GameStep GetGameStep() const { return m_step; }
+    void SetGameStep(GameStep step) { InvokeGameStep(m_step = step); }
+    GamePattern GetGamePattern() const { return m_pattern; }
+    void SetGamePattern(GamePattern pattern) { m_pattern = pattern; }
+
+    void EnterNext() {}
+    void RestartGame() {}
+    bool isShake() const { return true; }
+
+    // ---- Events. Listeners run in the order of registration, and a raise keeps to the list that it began with.
+
+    void RegisterUpdate(Callback<> listener) { Listen(m_updateEvent, std::move(listener)); }
+    void UnregisterUpdate(const Callback<>& listener) { m_updateEvent.Remove(listener); }
+    void InvokeUpdate() const { m_updateEvent.Raise(); }
+
+    void RegisterFixedUpdate(Callback<> listener) { Listen(m_fixedUpdateEvent, std::move(listener)); }
+    void UnregisterFixedUpdate(const Callback<>& listener) { m_fixedUpdateEvent.Remove(listener); }
+    void InvokeFixedUpdate() const { m_fixedUpdateEvent.Raise(); }
+
+    void RegisterLateUpdate(Callback<> listener) { Listen(m_lateUpdateEvent, std::move(listener)); }
+    void UnregisterLateUpdate(const Callback<>& listener) { m_lateUpdateEvent.Remove(listener); }
+    void InvokeLateUpdate() const { m_lateUpdateEvent.Raise(); }
+
+    void RegisterOneSecond(Callback<> listener) { Listen(m_oneSecondEvent, std::move(listener)); }
+    void UnregisterOneSecond(const Callback<>& listener) { m_oneSecondEvent.Remove(listener); }
+    void InvokeOneSecond() const { m_oneSecondEvent.Raise(); }
+
+    /// Twenty times a second.
+    void RegisterFixedTime(Callback<> listener) { Listen(m_fixedTimeEvent, std::move(listener)); }
+    void UnregisterFixedTime(const Callback<>& listener) { m_fixedTimeEvent.Remove(listener); }
+    void InvokeFixedTime() const { m_fixedTimeEvent.Raise(); }
+
+    void RegisterEFSwitch(Callback<bool> listener) { Listen(m_efSwitchEvent, std::move(listener)); }
+    void UnregisterEFSwitch(const Callback<bool>& listener) { m_efSwitchEvent.Remove(listener); }
+    void InvokeEFSwitch(bool isOn) const { m_efSwitchEvent.Raise(isOn); }
+
+    void RegisterGameState(Callback<GameState> listener) { Listen(m_gameStateChange, std::move(listener)); }
+    void UnregisterGameState(const Callback<GameState>& listener) { m_gameStateChange.Remove(listener); }
+    void InvokeGameState(GameState state) const { m_gameStateChange.Raise(state); }
+
+    void RegisterGameStep(Callback<GameStep> listener) { Listen(m_gameStepChange, std::move(listener)); }
+    void UnregisterGameStep(const Callback<GameStep>& listener) { m_gameStepChange.Remove(listener); }
+    void InvokeGameStep(GameStep step) const { m_gameStepChange.Raise(step); }
+
+    // ---- Where bundles lie, with a trailing slash; nothing on a platform that has none.
+
+    static std::optional<std::string> GetWritePersistentABPath();
+    static std::optional<std::string> GetABReadPersistentPath();
+    static std::optional<std::string> GetReadPersistentABPath();
+    static std::optional<std::string> GetReadStreamingABPath();
+
+    Ref<MainMono> Com;
+
+private:
+    template <class... Args>
+    void Listen(engine::Event<Args...>& event, Callback<Args...> listener) {
+        if (m_isStarted) event.Add(std::move(listener));
+    }
+
+    bool m_isStarted = false;
+    GameState m_gameState = GameState::Runtime;
+    GameStep m_step = GameStep::Ready;
+    GamePattern m_pattern = GamePattern::Personal;
+
+    engine::Event<> m_updateEvent;
+    engine::Event<> m_fixedUpdateEvent;
+    engine::Event<> m_lateUpdateEvent;
+    engine::Event<> m_oneSecondEvent;
+    engine::Event<> m_fixedTimeEvent;
+    engine::Event<bool> m_efSwitchEvent;
+    engine::Event<GameState> m_gameStateChange;
+    engine::Event<GameStep> m_gameStepChange;
+};
+
+inline MainManager& Main() { return MainManager::Instance(); }
+
+}  // namespace proDrav
