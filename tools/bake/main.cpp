@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include "app/components.h"
+#include "bake/art/bake_art.h"
 #include "bake/audio/bake_audio.h"
 #include "bake/tables/bake_tables.h"
+#include "bake/templates/bake_templates.h"
 #include "bake/workshop.h"
 #include "engine/host/run.h"
 
@@ -17,9 +19,11 @@ int main(int argc, char** argv) try {
     const engine::Run run(settings);
     proDrav::RegisterGameComponents();
 
+    workshop.RunStep("art", bake::BakeArt);
     workshop.RunStep("audio", bake::BakeAudio);
     workshop.RunStep("tables", bake::BakeTables);
     // Templates refer to everything else, so they come last.
+    workshop.RunStep("templates", bake::BakeTemplates);
 
     workshop.Finish();
     for (const std::string& error : workshop.Errors()) fmt::print(stderr, "{}\n", error);
