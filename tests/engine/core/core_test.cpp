@@ -1,0 +1,131 @@
+#include <filesystem>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/event.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/core/run_local.h"
+#include "engine/core/text.h"
+#include "engine/core/wall_clock.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+NAMED_ENUM(Sample, Not = -1, First, Far = 2000, Farther);
+
+struct Counter : Tracked {
+    void Count() { ++calls; }
+    void CountTwice() { calls += 2; }
+
+    int calls = 0;
+};
+
+using Core = support::EngineTest;
+
+TEST_F(Core, AReferenceStaysNullWhenItsSlotIsReused) {
+    auto first = std::make_unique<Counter>();
+    const Ref<Counter> reference = first.get();
+    first.reset();
+    const Counter second;
+
+    EXPECT_FALSE(reference);
+    EXPECT_THROW(reference->Count(), std::logic_error);
+}
+
+TEST_F(Core, ADroppedOwnerIsCalledUntilTheFrameEnds) {
+    int calls = 0;
+    auto owner = std::make_unique<Counter>();
+    const Callback<> callback = owner->Bind([&] { ++calls; });
+
+    DropAtFrameEnd(std::move(owner));
+    callback();
+    Step();
+    callback();
+
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Core, AListenerIsKnownByMethodAndOwner) {
+    Counter a;
+    Counter b;
+    Event<> event;
+    EXPECT_TRUE(event.Add(a.Bind(&Counter::Count)));
+    EXPECT_FALSE(event.Add(a.Bind(&Counter::Count)));
+    EXPECT_TRUE(event.Add(a.Bind(&Counter::CountTwice)));
+    EXPECT_TRUE(event.Add(b.Bind(&Counter::Count)));
+    EXPECT_TRUE(event.Remove(a.Bind(&Counter::Count)));
+
+    event.Raise();
+
+    EXPECT_EQ(a.calls, 2);
+    EXPECT_EQ(b.calls, 1);
+}
+
+TEST_F(Core, ARaiseKeepsItsListThroughChangesAndExceptions) {
+    Counter removed;
+    Counter added;
+    Event<> event;
+    event.Add(Unowned([&] {
+        event.Remove(removed.Bind(&Counter::Count));
+        event.Add(added.Bind(&Counter::Count));
+        throw std::runtime_error("oops");
+    }));
+    event.Add(removed.Bind(&Counter::Count));
+
+    event.Raise();
+    EXPECT_EQ(std::pair(removed.calls, added.calls), std::pair(1, 0));
+    event.Raise();
+    EXPECT_EQ(std::pair(removed.calls, added.calls), std::pair(1, 1));
+    EXPECT_EQ(TakeLog(LogLevel::Exception).size(), 2U);
+
+    EXPECT_THROW(Callback<>([] { throw FatalError("no table"); })(), FatalError);
+}
+
+TEST_F(Core, ARestartDropsStaticStateAndReplaysTheSeed) {
+    RunLocal<Counter>().Count();
+    const int drawn = Random::Range(0, 1'000'000);
+
+    Restart();
+
+    EXPECT_EQ(RunLocal<Counter>().calls, 0);
+    EXPECT_EQ(Random::Range(0, 1'000'000), drawn);
+}
+
+TEST_F(Core, ASetClockRunsWithTheFrames) {
+    WallClock::Set(DateTime{2027, 1, 3, 23, 59, 58}.ToUnixSeconds());
+    Wait(3);
+
+    EXPECT_EQ(WallClock::Now(), (DateTime{2027, 1, 4, 0, 0, 1}));
+    EXPECT_EQ(WallClock::Now().DayOfWeek(), 1);
+    EXPECT_FALSE((DateTime{2027, 2, 29}.IsValid()));
+}
+
+TEST_F(Core, AFailedWriteLeavesTheOldFile) {
+    const std::string path = m_dataDir.Write("save.json", "old");
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+
+    EXPECT_FALSE(WriteFileAtomically(path, "new"));
+
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(Logged("Cannot write"), 1);
+    EXPECT_TRUE(WriteFileAtomically(path, "new"));
+}
+
+TEST(Text, NumbersAreParsedWholeOrNotAtAll) {
+    EXPECT_EQ(ParseInt(" -7 "), -7);
+    EXPECT_EQ(ParseInt("+7"), 7);
+    for (const char* text : {"", "12a", "+-1", "2147483648", "1.5"}) EXPECT_FALSE(ParseInt(text)) << text;
+    EXPECT_FALSE(ParseFloat("nan"));
+}
+
+TEST(EnumNames, FollowExplicitValues) {
+    EXPECT_EQ(EnumName(Sample::First), "First");
+    EXPECT_EQ(EnumName(static_cast<Sample>(2001)), "Farther");
+    EXPECT_EQ(EnumName(static_cast<Sample>(5)), "");
+    EXPECT_EQ(ParseEnum<Sample>("Not"), Sample::Not);
+    EXPECT_FALSE(ParseEnum<Sample>("Fa"));
+}
+
+}  // namespace
+}  // namespace engine
