@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/animator.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/animation.h"
 
@@ -19,6 +20,7 @@ void RegisterEngineComponents() {
 
     // Sound
     RegisterComponent<AudioSource>("AudioSource");
+    RegisterComponent<Animator>("Animator");
 }
 
 }  // namespace engine

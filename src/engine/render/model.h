@@ -5,12 +5,14 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class AssetStore;
 
 /// A corner of a model's triangles, in the rest pose. It follows one joint rigidly.
 struct ModelVertex {
@@ -25,7 +27,6 @@ struct ModelVertex {
     std::array<std::uint8_t, 4> color{};  ///< sRGB and alpha.
     std::uint8_t joint = 0;
     std::uint8_t flags = 0;
-    std::uint16_t padding = 0;
 };
 
 /// Triangles whose cross(b - a, c - a) points outwards: clockwise seen from outside, space being left-handed.
@@ -81,6 +82,7 @@ struct JointPose {
 /// A jointed, vertex-coloured mesh with its motions: plain data, made by the bake tool and shared by everything that
 /// draws it. It stands on the origin, y up, and faces +z.
 struct Model {
+    static constexpr std::string_view kExtension = ".model";
     static constexpr std::size_t kMaxJoints = 32;
     using Pose = std::array<JointPose, kMaxJoints>;
     /// For each joint, from rest-pose model space to posed model space. A hidden joint's matrix collapses its
@@ -99,8 +101,8 @@ struct Model {
     Palette PaletteOf(const Pose& pose) const;
 
     std::string Encode() const;
-    /// Empty when `bytes` are not a whole, consistent model.
-    static std::optional<Model> Decode(std::string_view bytes);
+    /// Throws when `bytes` are not a whole, consistent model.
+    static std::shared_ptr<Model> Decode(std::string_view bytes, AssetStore& store);
 };
 
 }  // namespace engine
