@@ -11,6 +11,7 @@ namespace engine {
 void RegisterEngineComponents() {
     // Scene and animation
     RegisterComponent<Animation>("Animation");
+    RegisterComponent<Animator>("Animator");
 
     // Physics
     RegisterComponent<BoxCollider>("BoxCollider");
@@ -20,7 +21,6 @@ void RegisterEngineComponents() {
 
     // Sound
     RegisterComponent<AudioSource>("AudioSource");
-    RegisterComponent<Animator>("Animator");
 }
 
 }  // namespace engine
