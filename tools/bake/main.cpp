@@ -4,6 +4,7 @@
 #include "bake/art/bake_art.h"
 #include "bake/audio/bake_audio.h"
 #include "bake/models/bake_models.h"
+#include "bake/shaders/bake_shaders.h"
 #include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/workshop.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
 
     workshop.RunStep("art", bake::BakeArt);
     workshop.RunStep("audio", bake::BakeAudio);
+    workshop.RunStep("shaders", bake::BakeShaders);
     workshop.RunStep("tables", bake::BakeTables);
     workshop.RunStep("models", bake::BakeModels);
     // Templates refer to everything else, so they come last.

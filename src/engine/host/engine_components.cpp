@@ -3,12 +3,28 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/card.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_group.h"
+#include "engine/render/particles.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/animation.h"
 
 namespace engine {
 
 void RegisterEngineComponents() {
+    // Drawing
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<Canvas>("Canvas");
+    RegisterComponent<Card>("Card");
+    RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<ModelGroup>("ModelGroup");
+    RegisterComponent<Particles>("Particles");
+    RegisterComponent<RenderTexture>("RenderTexture");
+
     // Scene and animation
     RegisterComponent<Animation>("Animation");
     RegisterComponent<Animator>("Animator");

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/painter.h"
+#include "engine/render/surface.h"
+
+namespace engine {
+
+/// Draws a model, in the pose of the nearest `Animator` at or above its object: the smooth mesh on a screen canvas,
+/// the coarse one in the world.
+class MeshRenderer final : public Surface {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(Painter& painter) override;
+
+    /// Its share of a figure; nothing without a model or a shader.
+    std::optional<Painter::Part> PartIn(const View& view);
+
+private:
+    std::shared_ptr<Model> m_model;
+};
+
+}  // namespace engine
