@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/enum_names.h"
+
 namespace engine {
 
-enum class Platform { Android, IPhonePlayer, WindowsPlayer, WindowsEditor, LinuxPlayer };
+NAMED_ENUM(Platform, Android, IPhonePlayer, OSXPlayer, OSXEditor, WindowsPlayer, WindowsEditor, LinuxPlayer);
 
 /// What a phone's system or the build would tell the game. Fixed for one run. Folders have no trailing slash.
 struct RunSettings {

@@ -4,6 +4,7 @@
 #include "engine/core/run_local.h"
 #include "engine/host/engine_components.h"
 #include "engine/host/input.h"
+#include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
@@ -36,6 +37,7 @@ void Run::Step() {
     Physics::Current().Step(Time::Delta());
 
     scene.RunPhase(Phase::Update);
+    WebRequest::StepAll();
     Routine::StepAll();
     Tween::StepAll();
     scene.RunPhase(Phase::Animate);

@@ -1,0 +1,114 @@
+#include "engine/assets/asset_bundle.h"
+
+#include <zip.h>
+
+#include <stdexcept>
+
+#include "engine/core/files.h"
+#include "engine/core/wall_clock.h"
+
+namespace engine {
+namespace {
+
+// Every bundle has this entry. It holds the file name of the main asset.
+constexpr const char* kManifest = "_main";
+
+// Assets load what they refer to recursively, so the file count also bounds the stack.
+constexpr zip_int64_t kMaxFiles = 512;
+
+// Zip stores local time; one fixed local date keeps a bundle's digest the same in every time zone.
+constexpr DateTime kEntryDate{2020, 1, 1, 12};
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+Source SourceOver(std::string_view bytes) {
+    return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), &zip_source_free};
+}
+
+Archive Open(const Source& source, int flags) {
+    Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, &zip_discard);
+    if (archive) zip_source_keep(source.get());  // The archive has taken over the caller's reference.
+    return archive;
+}
+
+std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
+                                                                  &zip_fclose);
+    if (!file) return std::nullopt;
+    std::string bytes(entry.size, '\0');
+    // The checksum is only tested by a read at the end, which also finds an entry longer than it claims.
+    char beyond = 0;
+    const bool isWhole = zip_fread(file.get(), bytes.data(), bytes.size()) == std::ssize(bytes) &&
+                         zip_fread(file.get(), &beyond, 1) == 0;
+    return isWhole ? std::optional(std::move(bytes)) : std::nullopt;
+}
+
+void Check(bool hasWorked) {
+    if (!hasWorked) throw std::runtime_error("Cannot pack the bundle");
+}
+
+void AddEntry(zip_t* archive, const std::string& name, std::string_view bytes) {
+    Source source = SourceOver(bytes);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+    Check(index >= 0);
+    std::ignore = source.release();
+    Check(zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kEntryDate.ToUnixSeconds(), 0) == 0);
+}
+
+std::string ReadAll(zip_source_t* source) {
+    zip_stat_t stat;
+    Check(zip_source_stat(source, &stat) == 0 && zip_source_open(source) == 0);
+    std::string bytes(stat.size, '\0');
+    Check(zip_source_read(source, bytes.data(), bytes.size()) == std::ssize(bytes) && zip_source_close(source) == 0);
+    return bytes;
+}
+
+}  // namespace
+
+AssetBundle::AssetBundle(Files files)
+    : AssetStore(&Resources()), m_files(std::move(files)), m_mainFile(m_files[kManifest]) {}
+
+std::shared_ptr<AssetBundle> AssetBundle::FromMemory(std::string_view bytes) {
+    const Source source = SourceOver(bytes);
+    const Archive archive = Open(source, ZIP_RDONLY);
+    const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : 0;
+    if (count > kMaxFiles) return nullptr;
+
+    Files files;
+    zip_uint64_t room = kMaxBytes;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &entry) != 0 || entry.size > room) {
+            return nullptr;
+        }
+        room -= entry.size;
+        std::optional<std::string> content = Unpack(archive.get(), entry);
+        if (!content) return nullptr;
+        files[entry.name] = std::move(*content);
+    }
+    return files.contains(kManifest) ? std::make_shared<AssetBundle>(std::move(files)) : nullptr;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::FromFile(const std::string& path) {
+    const std::optional<std::string> bytes = ReadFile(path);
+    return bytes ? FromMemory(*bytes) : nullptr;
+}
+
+std::string AssetBundle::Pack(Files files, const std::string& mainFile) {
+    files[kManifest] = mainFile;
+    const Source packed = SourceOver({});
+    Archive archive = Open(packed, ZIP_TRUNCATE);
+    Check(archive != nullptr);
+    for (const auto& [name, bytes] : files) AddEntry(archive.get(), name, bytes);
+    Check(zip_close(archive.get()) == 0);
+    std::ignore = archive.release();
+    return ReadAll(packed.get());
+}
+
+std::optional<std::string> AssetBundle::Read(const std::string& file) const {
+    const auto found = m_files.find(file);
+    return found == m_files.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace engine

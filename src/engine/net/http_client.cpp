@@ -1,0 +1,156 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* kProtocols = "http,https";
+constexpr long kMaxRedirects = 10;
+// Further transfers queue, which keeps a long download list within the process's file descriptors.
+constexpr long kMaxConnections = 64;
+constexpr long kFirstErrorStatus = 400;
+constexpr int kPollMilliseconds = 1000;
+
+template <class Handle>
+Handle* Required(Handle* handle) {
+    if (!handle) throw std::runtime_error("Cannot start libcurl");
+    return handle;
+}
+
+}  // namespace
+
+/// One request for as long as it is attached to the multi handle.
+class HttpClient::Transfer {
+public:
+    Transfer(CURLM* multi, WebRequest request) : m_multi(multi), m_request(std::move(request)) {
+        Set(CURLOPT_URL, m_request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L);  // Otherwise quitting waits for a name look-up that hangs.
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        if (!m_request.contentType.empty()) SetBody();
+        curl_multi_add_handle(m_multi, Handle());
+    }
+
+    ~Transfer() { curl_multi_remove_handle(m_multi, Handle()); }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    CURL* Handle() const { return m_easy.get(); }
+
+    WebReply Finish(CURLcode result) {
+        if (result == CURLE_WRITE_ERROR) {
+            return {.error = fmt::format("The reply is longer than {} bytes", m_request.sizeLimit)};
+        }
+        if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        return {.error = status >= kFirstErrorStatus ? fmt::format("HTTP error {}", status) : "",
+                .status = static_cast<int>(status),
+                .body = std::move(m_body)};
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(Handle(), option, value);
+    }
+
+    void SetBody() {
+        m_headers.reset(curl_slist_append(nullptr, ("Content-Type: " + m_request.contentType).c_str()));
+        Set(CURLOPT_HTTPHEADER, m_headers.get());
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_request.body.size()));
+        Set(CURLOPT_POSTFIELDS, m_request.body.data());
+    }
+
+    static std::size_t Receive(char* bytes, std::size_t /*always 1*/, std::size_t count, void* transfer) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        if (count > self.m_request.sizeLimit - self.m_body.size()) return CURL_WRITEFUNC_ERROR;
+        self.m_body.append(bytes, count);
+        return count;
+    }
+
+    CURLM* m_multi;
+    WebRequest m_request;
+    std::string m_body;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{Required(curl_easy_init()), &curl_easy_cleanup};
+};
+
+void HttpClient::MultiCleanup::operator()(void* multi) const { curl_multi_cleanup(multi); }
+
+HttpClient::HttpClient() {
+    // Once for the process: the library cannot be torn down under a name look-up that an earlier run left behind.
+    [[maybe_unused]] static const CURLcode kInitialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_multi.reset(Required(curl_multi_init()));
+    curl_multi_setopt(m_multi.get(), CURLMOPT_MAX_TOTAL_CONNECTIONS, kMaxConnections);
+    m_worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+}
+
+HttpClient::~HttpClient() {
+    m_worker.request_stop();
+    curl_multi_wakeup(m_multi.get());
+}
+
+void HttpClient::Start(RequestId id, WebRequest request) {
+    const std::scoped_lock lock(m_mutex);
+    m_toStart.emplace_back(id, std::move(request));
+    curl_multi_wakeup(m_multi.get());
+}
+
+void HttpClient::Cancel(RequestId id) {
+    const std::scoped_lock lock(m_mutex);
+    m_toCancel.push_back(id);
+    curl_multi_wakeup(m_multi.get());
+}
+
+HttpClient::Answers HttpClient::TakeAnswers() {
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_answers, {});
+}
+
+void HttpClient::Work(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        TakeOrders();
+        int running = 0;
+        curl_multi_perform(m_multi.get(), &running);
+        CollectFinished();
+        curl_multi_poll(m_multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+}
+
+void HttpClient::TakeOrders() {
+    std::unique_lock lock(m_mutex);
+    auto toStart = std::exchange(m_toStart, {});
+    const auto toCancel = std::exchange(m_toCancel, {});
+    lock.unlock();
+
+    for (auto& [id, request] : toStart) m_transfers[id] = std::make_unique<Transfer>(m_multi.get(), std::move(request));
+    for (const RequestId id : toCancel) m_transfers.erase(id);
+}
+
+void HttpClient::CollectFinished() {
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &queued)) {
+        const auto finished = std::ranges::find(m_transfers, message->easy_handle,
+                                                [](const auto& entry) { return entry.second->Handle(); });
+        const RequestId id = finished->first;
+        WebReply reply = finished->second->Finish(message->data.result);
+        m_transfers.erase(finished);
+
+        const std::scoped_lock lock(m_mutex);
+        m_answers.emplace_back(id, std::move(reply));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/web_request.h"
+
+namespace engine {
+
+using RequestId = std::uint64_t;
+
+/// Carries a run's HTTP transfers on a thread of its own, so that neither a handshake nor a large download ever
+/// costs a frame. Its functions are the main thread's. Destroying it drops what is under way, without waiting.
+class HttpClient {
+public:
+    using Answers = std::vector<std::pair<RequestId, WebReply>>;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void Start(RequestId id, WebRequest request);
+    void Cancel(RequestId id);
+    /// In the order in which they came.
+    Answers TakeAnswers();
+
+private:
+    class Transfer;
+    struct MultiCleanup {
+        void operator()(void* multi) const;
+    };
+
+    void Work(const std::stop_token& stop);
+    void TakeOrders();
+    void CollectFinished();
+
+    std::unique_ptr<void, MultiCleanup> m_multi;
+    /// The worker's alone.
+    std::map<RequestId, std::unique_ptr<Transfer>> m_transfers;
+
+    std::mutex m_mutex;
+    std::vector<std::pair<RequestId, WebRequest>> m_toStart;
+    std::vector<RequestId> m_toCancel;
+    Answers m_answers;
+
+    std::jthread m_worker;
+};
+
+}  // namespace engine

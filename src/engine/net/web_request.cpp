@@ -1,0 +1,122 @@
+#include "engine/net/web_request.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/core/files.h"
+#include "engine/core/run_local.h"
+#include "engine/net/http_client.h"
+
+namespace engine {
+namespace {
+
+constexpr int kStatusOk = 200;
+
+std::optional<std::string> LocalPath(std::string_view url) {
+    constexpr std::string_view kFileScheme = "file://";
+    if (url.starts_with(kFileScheme)) url.remove_prefix(kFileScheme.size());
+    return url.starts_with('/') ? std::optional<std::string>(url) : std::nullopt;
+}
+
+/// Local addresses are folder names joined as they stand, so a space or a '%' in one is no URL syntax.
+WebReply ReadLocal(const std::string& path, std::size_t sizeLimit) {
+    std::error_code error;
+    const bool isWithinLimit = std::filesystem::file_size(path, error) <= sizeLimit;
+    std::optional<std::string> bytes = isWithinLimit ? ReadFile(path) : std::nullopt;
+    if (!bytes) return {.error = fmt::format("Cannot read {}", path)};
+    return {.status = kStatusOk, .body = std::move(*bytes)};
+}
+
+/// The requests of one run that still wait for their replies.
+class Outbox {
+public:
+    void Send(const WebRequest& request, Callback<WebReply> onReply) {
+        const RequestId id = ++m_lastId;
+        // A request without a callback is still worth sending, and has no owner to end it.
+        m_waiting.emplace(id, onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}));
+
+        if (request.url.empty()) {
+            m_answered.emplace_back(id, WebReply{.error = "No server address is set"});
+        } else if (const auto path = LocalPath(request.url); path && request.contentType.empty()) {
+            m_answered.emplace_back(id, ReadLocal(*path, request.sizeLimit));
+        } else {
+            if (!m_client) m_client.emplace();
+            m_client->Start(id, request);
+        }
+    }
+
+    void Step() {
+        if (m_waiting.empty()) return;
+        Deliver(std::exchange(m_answered, {}));
+        if (m_client) Deliver(m_client->TakeAnswers());
+        std::erase_if(m_waiting, [this](const auto& waiting) {
+            const bool isAbandoned = !waiting.second;
+            if (isAbandoned && m_client) m_client->Cancel(waiting.first);
+            return isAbandoned;
+        });
+    }
+
+    bool IsEmpty() const { return m_waiting.empty(); }
+
+private:
+    void Deliver(HttpClient::Answers answers) {
+        for (auto& [id, reply] : answers) {
+            if (const auto waiting = m_waiting.extract(id)) waiting.mapped()(std::move(reply));
+        }
+    }
+
+    RequestId m_lastId = 0;
+    std::map<RequestId, Callback<WebReply>> m_waiting;
+    HttpClient::Answers m_answered;
+    /// Made on first use, so that playing offline starts no thread.
+    std::optional<HttpClient> m_client;
+};
+
+bool IsUnreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+WebRequest WebRequest::Get(std::string url, std::size_t sizeLimit) {
+    return {.url = std::move(url), .sizeLimit = sizeLimit};
+}
+
+WebRequest WebRequest::Post(std::string url, std::string body, std::string contentType) {
+    return {.url = std::move(url), .contentType = std::move(contentType), .body = std::move(body)};
+}
+
+WebRequest WebRequest::PostForm(std::string url, const WebForm& form) {
+    std::string encoded;
+    for (const auto& [name, value] : form) {
+        encoded += fmt::format("{}{}={}", encoded.empty() ? "" : "&", EscapeUrl(name), EscapeUrl(value));
+    }
+    return Post(std::move(url), std::move(encoded), "application/x-www-form-urlencoded");
+}
+
+void WebRequest::Send(Callback<WebReply> onReply) const { RunLocal<Outbox>().Send(*this, std::move(onReply)); }
+
+bool WebRequest::IsAnyUnderWay() { return !RunLocal<Outbox>().IsEmpty(); }
+
+void WebRequest::StepAll() { RunLocal<Outbox>().Step(); }
+
+std::string ServerUrl(std::string_view base, std::string_view path) {
+    if (base.empty()) return {};
+    if (base.ends_with('/')) base.remove_suffix(1);
+    if (path.starts_with('/')) path.remove_prefix(1);
+    return fmt::format("{}/{}", base, path);
+}
+
+std::string EscapeUrl(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        escaped += IsUnreserved(c) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return escaped;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/callback.h"
+
+namespace engine {
+
+/// How a request ended.
+struct WebReply {
+    /// Why it failed, for the log; empty when it did not. An HTTP error status counts as a failure.
+    std::string error;
+    /// The HTTP status; 200 for a local file, and 0 when no whole answer came.
+    int status = 0;
+    std::string body;
+
+    bool IsError() const { return !error.empty(); }
+    bool IsNetworkError() const { return status == 0; }
+};
+
+using WebForm = std::vector<std::pair<std::string, std::string>>;
+
+/// A request to a web server, or a GET of a local file by "file://" URL or absolute path. It has no time-out.
+/// Certificates are verified, and a redirect leads to HTTP or HTTPS only. A routine waits for one with `Fetch`.
+struct WebRequest {
+    static constexpr std::size_t kDefaultSizeLimit = std::size_t{16} << 20;
+
+    static WebRequest Get(std::string url, std::size_t sizeLimit = kDefaultSizeLimit);
+    static WebRequest Post(std::string url, std::string body, std::string contentType);
+    static WebRequest PostForm(std::string url, const WebForm& form);
+
+    /// Answers in a later frame. The request is abandoned when the callback's owner goes.
+    void Send(Callback<WebReply> onReply) const;
+
+    static bool IsAnyUnderWay();
+    /// Hands out the replies that have come. Called by the frame loop.
+    static void StepAll();
+
+    std::string url;
+    /// Empty for a GET.
+    std::string contentType;
+    std::string body;
+    /// A longer reply is a network error.
+    std::size_t sizeLimit = kDefaultSizeLimit;
+};
+
+/// `path` below a server's base address. Empty, which fails at once, when no address is set.
+std::string ServerUrl(std::string_view base, std::string_view path);
+
+/// Percent-encodes a path segment or a query value.
+std::string EscapeUrl(std::string_view text);
+
+}  // namespace engine
