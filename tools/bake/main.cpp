@@ -3,6 +3,7 @@
 #include "app/components.h"
 #include "bake/art/bake_art.h"
 #include "bake/audio/bake_audio.h"
+#include "bake/fonts/bake_fonts.h"
 #include "bake/models/bake_models.h"
 #include "bake/shaders/bake_shaders.h"
 #include "bake/tables/bake_tables.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     workshop.RunStep("shaders", bake::BakeShaders);
     workshop.RunStep("tables", bake::BakeTables);
     workshop.RunStep("models", bake::BakeModels);
+    workshop.RunStep("fonts", bake::BakeFonts);
     // Templates refer to everything else, so they come last.
     workshop.RunStep("templates", bake::BakeTemplates);
 

@@ -12,6 +12,15 @@
 #include "engine/render/render_texture.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/animation.h"
+#include "engine/ui/clip.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 
@@ -28,6 +37,19 @@ void RegisterEngineComponents() {
     // Scene and animation
     RegisterComponent<Animation>("Animation");
     RegisterComponent<Animator>("Animator");
+
+    // Interface
+    RegisterComponent<Image>("Image");
+    RegisterComponent<RawImage>("RawImage");
+    RegisterComponent<Text>("Text");
+    RegisterComponent<Clip>("Clip");
+    RegisterComponent<Layout>("Layout");
+    RegisterComponent<PointerTarget>("Blocker");
+    RegisterComponent<Button>("Button");
+    RegisterComponent<Toggle>("Toggle");
+    RegisterComponent<ScrollView>("ScrollView");
+    RegisterComponent<Dropdown>("Dropdown");
+    RegisterComponent<InputField>("InputField");
 
     // Physics
     RegisterComponent<BoxCollider>("BoxCollider");

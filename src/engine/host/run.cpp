@@ -9,6 +9,8 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointers.h"
 
 namespace engine {
 
@@ -30,6 +32,7 @@ void Run::Step() {
     Time::Advance();
 
     Input::BeginFrame();
+    Pointers::Current().Dispatch();
 
     scene.RunStarts();
 
@@ -45,6 +48,7 @@ void Run::Step() {
 
     ReleaseDropped();
     scene.EndFrame();
+    Layout::SettleAll();
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ protected:
     virtual void OnDestroy() {}
     /// The object's place or size in the world has changed since it was last read. Only take a note here.
     virtual void OnMoved() {}
+    /// A child was added, removed, shown, hidden or resized. Only take a note here.
+    virtual void OnChildrenChanged() {}
 
     /// Takes the component out of a phase until `Resume`, so that resting costs nothing.
     void Suspend(Phase phase) { m_suspended |= Bit(phase); }

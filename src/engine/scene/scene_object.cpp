@@ -74,7 +74,7 @@ void SceneObject::DestroyChildren() {
 void SceneObject::SetActive(bool active) {
     if (m_isActive == active) return;
     m_isActive = active;
-    if (m_parent) ++m_parent->m_childrenVersion;
+    if (m_parent) m_parent->NoteChildrenChanged();
     SyncActivity();
 }
 
@@ -98,6 +98,12 @@ void SceneObject::SpreadActivity(std::vector<Ref<Component>>& affected) {
 void SceneObject::CollectComponents(std::vector<Ref<Component>>& components) const {
     for (const auto& component : m_components) components.emplace_back(*component);
     for (const auto& child : m_children) child->CollectComponents(components);
+}
+
+void SceneObject::NoteChildrenChanged() {
+    for (const auto& component : m_components) {
+        if (component->m_isRunning) component->OnChildrenChanged();
+    }
 }
 
 ObjectRef SceneObject::Parent() const { return m_parent && !m_parent->m_isSceneRoot ? m_parent : nullptr; }
@@ -124,7 +130,7 @@ void SceneObject::SetParent(const ObjectRef& parent) {
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->m_parent = this;
     child->MarkStale();
-    ++m_childrenVersion;
+    NoteChildrenChanged();
     return *m_children.emplace_back(std::move(child));
 }
 
@@ -133,7 +139,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
-    ++m_parent->m_childrenVersion;
+    m_parent->NoteChildrenChanged();
     m_parent = nullptr;
     return self;
 }

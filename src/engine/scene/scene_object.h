@@ -72,8 +72,6 @@ public:
     std::vector<ObjectRef> Children() const;
     /// The live list, for walks that change nothing.
     std::span<const std::unique_ptr<SceneObject>> ChildList() const { return m_children; }
-    /// Counts additions and removals of children, their showing and hiding and their resizing, for layouts.
-    std::uint32_t ChildrenVersion() const { return m_childrenVersion; }
 
     /// The descendant at "Child/Grandchild", active or not; ".." steps up. Null when there is none.
     ObjectRef Find(std::string_view path);
@@ -176,6 +174,7 @@ private:
     void SyncActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void CollectComponents(std::vector<Ref<Component>>& components) const;
+    void NoteChildrenChanged();
 
     Vec3 AnchorPoint() const;
     Vec2 AnchorSpan() const;
@@ -193,7 +192,6 @@ private:
     Vec3 m_scale{1};
     Anchoring m_anchoring;
     float m_opacity = 1;
-    std::uint32_t m_childrenVersion = 0;
 
     mutable Mat4 m_world{1};
     mutable Vec2 m_size{0};

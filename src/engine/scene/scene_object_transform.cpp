@@ -34,7 +34,7 @@ Vec3 SceneObject::ToLocal(Vec3 world) const {
 
 void SceneObject::SetAnchoring(const Anchoring& anchoring) {
     if (std::exchange(m_anchoring, anchoring) == anchoring) return;
-    if (m_parent) ++m_parent->m_childrenVersion;
+    if (m_parent) m_parent->NoteChildrenChanged();
     MarkStale();
 }
 
