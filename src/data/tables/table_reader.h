@@ -48,10 +48,11 @@ private:
         for (int32_t tag = ReadTag(); tag != kEndTag; tag = ReadTag()) {
             const auto index = static_cast<size_t>(tag & kIndexMask);
             if (index >= kFields.size() || kFields[index].Tag(index) != tag) continue;
-            if (const auto& field = kFields[index]; field.number) {
-                record.*field.number = ReadInt();
-            } else {
-                record.*field.text = ReadText();
+            const auto& field = kFields[index];
+            if (field.number) record.*field.number = ReadInt();
+            // Without this, the compiler warns about a text that a record of numbers has no room for.
+            if constexpr (sizeof(Record) >= sizeof(std::string)) {
+                if (field.text) record.*field.text = ReadText();
             }
         }
         return record;

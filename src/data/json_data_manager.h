@@ -1,0 +1,23 @@
+#pragma once
+
+/// Maps a save record to and from its JSON file in the persistent data folder. `Record` is one of save_records.h.
+
+#include <optional>
+#include <string_view>
+
+#include "framework/singleton.h"
+
+namespace proDrav {
+
+class JsonDataManager final : public Singleton<JsonDataManager> {
+public:
+    /// Replaces the file in one step. When that fails, the old file stays and the failure is logged.
+    template <class Record>
+    void SaveByJson(const Record& data, std::string_view name) const;
+
+    /// None when there is no such file. A file that does not read is set aside and counts as missing.
+    template <class Record>
+    std::optional<Record> ReadJsonData(std::string_view name) const;
+};
+
+}  // namespace proDrav

@@ -1,0 +1,22 @@
+#pragma once
+
+/// The contents of the treasure box that opens when the settlement's box bar fills. DataManager owns it.
+
+#include "data/packed_text.h"
+#include "systems/base_system.h"
+
+namespace proDrav {
+
+class GameConfigSystem final : public BaseSystem {
+public:
+    static constexpr std::string_view kName = "GameConfigSystem";
+
+    GameConfigSystem();
+
+    const ItemMap& GetBoxReward() const { return m_dicBox; }
+
+private:
+    ItemMap m_dicBox;
+};
+
+}  // namespace proDrav

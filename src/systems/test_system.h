@@ -1,0 +1,36 @@
+#pragma once
+
+/// The developer's cheats, which the test panel shows as buttons. DataManager owns it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "systems/base_system.h"
+
+namespace proDrav {
+
+class SectionSystem;
+class SignSystem;
+class TaskSystem;
+
+struct TestItem {
+    std::string Content;  ///< The button's label.
+    int Tag = 0;          ///< 0 for a plain action; for a switch, what it returns while it is on.
+    /// Returns a switch's new state, and 0 otherwise.
+    std::function<int()> ClickAction;
+};
+
+class TestSystem final : public BaseSystem {
+public:
+    static constexpr std::string_view kName = "TestSystem";
+
+    TestSystem(SignSystem& sign, TaskSystem& tasks, SectionSystem& sections);
+
+    std::vector<TestItem> TestList;
+
+private:
+    bool m_isPanelHide = false;
+};
+
+}  // namespace proDrav
