@@ -39,7 +39,7 @@ protected:
     }
 
     void CountClicks(const ObjectRef& button) {
-        button->Get<Button>()->onClick.Add(Unowned([this, name = button->Name()] { m_clicks += name; }));
+        button->Get<Button>()->onClick.Add(Unowned([this, initial = button->Name().front()] { m_clicks += initial; }));
     }
 
     /// A 400 units high view of ten buttons, each 100 high.
