@@ -58,7 +58,7 @@ const vec3 kShade = vec3(0.84, 0.78, 0.9);
 
 void main() {
     vec3 color = v_color;
-#ifdef HAS_MainTex
+#ifdef TEXTURED
     color *= mix(vec3(1.0), texture(_MainTex, v_texture.xy).rgb, v_texture.z);
 #endif
     color *= mix(kShade, vec3(1.0), smoothstep(0.36, 0.42, v_light.x));

@@ -1,0 +1,17 @@
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "app/game.h"
+#include "engine/host/play.h"
+
+int main() try {
+    engine::RunSettings settings = engine::RunSettings::FromEnvironment();
+    settings.hasWindow = true;
+    proDrav::Game game(std::move(settings));
+    engine::PlayInWindow(game);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "morvat: {}\n", error.what());
+    return EXIT_FAILURE;
+}

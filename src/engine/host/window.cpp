@@ -1,0 +1,117 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/core/guard.h"
+#include "engine/core/settings.h"
+#include "engine/host/screen.h"
+#include "engine/host/window_events.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTitle = "Morvat";
+constexpr const char* kIcon = "Icon/Bomb";
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 232;
+
+[[noreturn]] void Fail(std::string_view what) { throw FatalError(fmt::format("{} ({})", what, SDL_GetError())); }
+
+/// Without a display the library falls back to drivers that show nothing, which the player cannot have meant.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+SDL_Window* OpenWindow() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const RunSettings& settings = Settings();
+    SDL_Window* window =
+        settings.hasWindow
+            ? SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
+            : SDL_CreateWindow(kTitle, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) Fail("The game needs OpenGL ES 3, and no window with it can be opened");
+    return window;
+}
+
+void SetIcon(SDL_Window* window) {
+    const TexturePtr icon = Resources().Load<Texture>(kIcon);
+    if (!icon) return;
+    Bitmap pixels = icon->Pixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.Data(), pixels.Width(), pixels.Height(), 32,
+                                                              pixels.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    const bool hasWindow = Settings().hasWindow;
+    // Fingers and the mouse are told apart, so neither may stand in for the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!hasWindow) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody would read the event that the library makes of an interrupt.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game's window on");
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw FatalError("There is no display to open the game's window on");
+    }
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window()
+    : m_window(OpenWindow(), &SDL_DestroyWindow),
+      m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext) {
+    if (!m_context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+    if (!Settings().hasWindow) return;
+
+    SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
+    SetIcon(m_window.get());
+    // Where the display cannot be waited for, the frame pacer keeps time alone.
+    SDL_GL_SetSwapInterval(1);
+    SyncScreenSize();
+}
+
+bool Window::PollEvents() {
+    SDL_PumpEvents();
+    SyncScreenSize();
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_window.get(), &size.x, &size.y);
+
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return false;
+        PostWindowEvent(event, size);
+    }
+    return true;
+}
+
+bool Window::IsShown() const {
+    return (SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void Window::Present() { SDL_GL_SwapWindow(m_window.get()); }
+
+void Window::SyncScreenSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_window.get(), &width, &height);
+    Screen::Resize(width, height);
+}
+
+}  // namespace engine
