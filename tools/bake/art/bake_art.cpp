@@ -1,41 +1,25 @@
 #include "bake/art/bake_art.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "bake/art/atlas.h"
 #include "bake/art/drawing.h"
+#include "engine/render/bitmap.h"
 
 namespace bake {
 namespace {
 
 constexpr int kLargestInAtlas = 512;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint32_t> px;
-};
-Picture Decode(const std::string& b) {
-    SDL_Surface* r = IMG_LoadPNG_RW(SDL_RWFromConstMem(b.data(), (int)b.size()));
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_RGBA32, 0);
-    Picture p{s->w, s->h};
-    p.px.assign((std::uint32_t*)s->pixels, (std::uint32_t*)s->pixels + s->w * s->h);
-    SDL_FreeSurface(r);
-    SDL_FreeSurface(s);
-    return p;
-}
-std::string Encode(Picture& p) {
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(p.px.data(), p.width, p.height, 32, p.width * 4, SDL_PIXELFORMAT_RGBA32);
-    std::string o(p.px.size() * 5 + 4096, 0);
-    SDL_RWops* w = SDL_RWFromMem(o.data(), (int)o.size());
-    IMG_SavePNG_RW(s, w, 0);
-    o.resize(SDL_RWtell(w));
-    SDL_FreeSurface(s);
-    return o;
+engine::Bitmap Decode(std::string_view png) { return engine::Bitmap::Decode(png).value(); }
+
+bool IsOpaque(const engine::Bitmap& bitmap) {
+    const std::span pixels(bitmap.Data(), static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+    return std::ranges::all_of(pixels, [](engine::Pixel pixel) { return pixel.a == UINT8_MAX; });
 }
 
 /// A picture on its way from SVG to a place on a page.
@@ -79,27 +63,25 @@ void WriteRecord(Workshop& workshop, const Art& art, const std::string& page, in
     record["rect"] = {x, y, art.width, art.height};
     const std::string png = ReadSource(workshop.OutputDir() / art.product);
     workshop.MakeFrom("resources/" + art.path + ".texture", record.dump() + png, [record, png]() mutable {
-        record["opaque"] = std::ranges::all_of(Decode(png).px, [](std::uint32_t p) { return p >> 24 == 255; });
+        record["opaque"] = IsOpaque(Decode(png));
         return record.dump();
     });
 }
 
 /// Each picture's edge is repeated into the padding around it, so that filtering never picks up a neighbour.
 std::string Compose(const AtlasPage& layout, const std::vector<Path>& pngs) {
-    Picture page{layout.width, layout.height};
-    page.px.resize(static_cast<std::size_t>(page.width) * page.height);
+    engine::Bitmap page(layout.width, layout.height);
     for (std::size_t i = 0; i < pngs.size(); ++i) {
         const Placement& place = layout.placements[i];
-        const Picture picture = Decode(ReadSource(pngs[i]));
+        const engine::Bitmap picture = Decode(ReadSource(pngs[i]));
         for (int y = -kAtlasPadding; y < place.height + kAtlasPadding; ++y) {
             for (int x = -kAtlasPadding; x < place.width + kAtlasPadding; ++x) {
-                page.px[(place.y + y) * page.width + place.x + x] =
-                    picture
-                        .px[std::clamp(y, 0, picture.height - 1) * picture.width + std::clamp(x, 0, picture.width - 1)];
+                page.At(place.x + x, place.y + y) =
+                    picture.At(std::clamp(x, 0, place.width - 1), std::clamp(y, 0, place.height - 1));
             }
         }
     }
-    return Encode(page);
+    return page.EncodePng();
 }
 
 void WritePage(Workshop& workshop, const std::string& name, const AtlasPage& page, const std::vector<Art>& all) {
@@ -114,7 +96,6 @@ void WritePage(Workshop& workshop, const std::string& name, const AtlasPage& pag
 }  // namespace
 
 void BakeArt(Workshop& workshop) {
-    IMG_Init(IMG_INIT_PNG);
     const std::size_t earlierErrors = workshop.Errors().size();
     std::vector<Drawing> libraries;
     for (const Path& file : workshop.Pieces("art", ".svg")) libraries.emplace_back(file);

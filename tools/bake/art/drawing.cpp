@@ -42,7 +42,7 @@ bool RunProgram(std::vector<std::string> arguments, const Path& errorFile) {
 /// The line that the renderer's complaint names.
 int LineIn(const std::string& complaint) {
     int line = 1;
-    ForEachName(complaint, " line ", [&](const std::string& rest, std::size_t) {
+    ForEachName(complaint, " on line ", [&](const std::string& rest, std::size_t) {
         line = engine::ParseInt(rest.substr(0, rest.find(' '))).value_or(line);
     });
     return line;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/wall_clock.h"
+#include "support/temp_dir.h"
+
+namespace support {
+
+/// Settings that keep a run away from the player's saves and from any server, and a record of the log.
+/// A test fails if an exception was logged that it did not take with `TakeLog`.
+class SandboxTest : public testing::Test {
+protected:
+    /// A Tuesday morning.
+    static constexpr engine::DateTime kFirstDate{2027, 1, 5, 9};
+
+    SandboxTest();
+
+    void TearDown() override;
+
+    /// How many entries so far contain `text`.
+    int Logged(std::string_view text);
+    /// The entries of one level so far, which are then forgotten.
+    std::vector<std::string> TakeLog(engine::LogLevel level);
+
+    TempDir m_dataDir;
+    engine::RunSettings m_settings;
+
+private:
+    std::mutex m_logMutex;
+    std::vector<std::pair<engine::LogLevel, std::string>> m_log;
+    engine::LogHook m_logHook;
+};
+
+}  // namespace support
