@@ -1,14 +1,12 @@
 #include "engine/render/texture.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/value.h"
+#include "engine/assets/json_document.h"
 
 namespace engine {
 
 std::shared_ptr<Texture> Texture::Decode(const std::string& bytes, AssetStore& store) {
-    const auto json = nlohmann::ordered_json::parse(bytes);
-    const Value source(json);
+    const JsonDocument json(bytes);
+    const Value source = json.Root();
     auto page = store.Load<TexturePage>(source["page"].AsText());
     if (!page) source.Fail("its page is missing");
 

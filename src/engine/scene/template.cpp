@@ -1,8 +1,8 @@
 #include "engine/scene/template.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
+#include "engine/assets/json_document.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 
@@ -58,8 +58,8 @@ struct Template::Unread {
 };
 
 std::shared_ptr<Template> Template::Decode(const std::string& bytes, AssetStore& store) {
-    const auto json = nlohmann::ordered_json::parse(bytes);
-    return std::make_shared<Template>(Value(json), store, false);
+    const JsonDocument json(bytes);
+    return std::make_shared<Template>(json.Root(), store, false);
 }
 
 Template::Template(const Value& root, AssetStore& store, bool isBaking) {

@@ -1,17 +1,16 @@
 #include "engine/ui/font.h"
 
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/assets/asset_store.h"
-#include "engine/assets/value.h"
+#include "engine/assets/json_document.h"
 #include "engine/ui/typeface.h"
 
 namespace engine {
 
 std::shared_ptr<Font> Font::Decode(const std::string& bytes, AssetStore& /*store*/) {
-    const auto json = nlohmann::ordered_json::parse(bytes);
-    const Value source(json);
+    const JsonDocument json(bytes);
+    const Value source = json.Root();
     auto font = std::make_shared<Font>();
     font->m_name = source["name"].AsText();
     font->m_evenDigits = source["evenDigits"].AsBool();
