@@ -1,0 +1,86 @@
+#include "ui/framework/ui_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/template.h"
+#include "framework/main_mono.h"
+#include "framework/tools_manager.h"
+
+namespace proDrav {
+namespace {
+
+/// Long enough for a closed panel's object to have left its layer.
+constexpr float kRecountSeconds = 0.1f;
+
+}  // namespace
+
+void UIManager::Init() { m_tranNormal = Layer(panelLevel::Normal); }
+
+ObjectRef UIManager::CreatePanel(std::string_view path, panelLevel level) const {
+    const auto source = Tools().ResourcesLoadOther<engine::Template>(path);
+    if (!source) {
+        engine::Log("UIManager __Createpanel :{} is not find", path);
+        return nullptr;
+    }
+    const ObjectRef layer = Layer(level);
+    if (!layer) engine::Log("未找到对应UI层级:{}", engine::EnumName(level));
+
+    const ObjectRef panel = source->Instantiate(layer ? layer : Com->m_tranCanvas);
+    panel->SetAnchoredPosition({0, 0});
+    return panel;
+}
+
+BasePanel& UIManager::Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)()) {
+    BasePanel* panel = Find(name);
+    if (panel) {
+        Tools().SwitchObj(panel->Object(), true);
+        panel->OnShow();
+    } else {
+        // Registered first, so that a start-up hook which throws, or asks for its own panel, leaves no orphan.
+        panel = (m_dicPanelList[name] = make()).get();
+        panel->ABpath(std::string("Panel/").append(name));
+        panel->SetCom(Com);
+        panel->Create(level);
+        if (panel->IsOpen()) panel->OnShow();
+    }
+    DeepCount();
+    return *panel;
+}
+
+void UIManager::Hide(std::string_view name) {
+    std::unique_ptr<BasePanel>* entry = m_dicPanelList.Find(name);
+    if (!entry) return;
+
+    // Forgotten first, so that its tear-down may ask to close it again.
+    BasePanel& panel = **entry;
+    engine::DropAtFrameEnd(std::move(*entry));
+    m_dicPanelList.Erase(name);
+
+    panel.DestroyMyself();
+    panel.RemoveAtAll();
+    engine::Resources().UnloadUnused();
+    Tools().DelayCall(kRecountSeconds, Bind(&UIManager::DeepCount));
+}
+
+BasePanel* UIManager::Find(std::string_view name) const {
+    const std::unique_ptr<BasePanel>* entry = m_dicPanelList.Find(name);
+    return entry ? entry->get() : nullptr;
+}
+
+ObjectRef UIManager::Layer(panelLevel level) const {
+    switch (level) {
+        case panelLevel::Normal: return Com->m_tranCanvas->Find("Normal");
+        case panelLevel::Window: return Com->m_tranCanvasWindow;
+        case panelLevel::Tips: return Com->m_tranCanvasTip;
+        case panelLevel::Middle: return Com->tranCanvasMiddle;
+        case panelLevel::Back: return Com->m_tranCanvasBack;
+    }
+    return nullptr;
+}
+
+void UIManager::DeepCount() {
+    if (!m_tranNormal) return;
+    const std::vector<ObjectRef> panels = m_tranNormal->Children();
+    for (const ObjectRef& panel : panels) Tools().SwitchObj(panel, panel == panels.back());
+}
+
+}  // namespace proDrav

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/run_local.h"
+#include "framework/game_enums.h"
+#include "ui/framework/base_panel.h"
+
+namespace proDrav {
+
+/// Opens, finds, closes and owns the panels, at most one of each class. Of the Normal layer only the newest panel is
+/// visible. One in a run, reached as `UI()`.
+class UIManager final : public engine::Tracked {
+public:
+    static UIManager& Instance() { return engine::RunLocal<UIManager>(); }
+
+    void SetComponent(const Ref<MainMono>& com) { Com = com; }
+    void Init();
+    void RemoveAtAll() {}
+
+    /// A panel that is open already stays on its layer and in its place, and is only shown again.
+    template <class Panel>
+    Ref<Panel> ShowPanel(panelLevel level) {
+        const auto make = []() -> std::unique_ptr<BasePanel> { return std::make_unique<Panel>(); };
+        return static_cast<Panel*>(&Show(Panel::kName, level, make));
+    }
+
+    /// The panel and its scene object last until the end of the frame, so a panel may close itself.
+    template <class Panel>
+    void HidePanel() {
+        Hide(Panel::kName);
+    }
+
+    /// Null when it is not open.
+    template <class Panel>
+    Ref<Panel> GetPanel() const {
+        return static_cast<Panel*>(Find(Panel::kName));
+    }
+
+    /// An instance of a panel's template on a layer; null, and logged, when there is no such template.
+    ObjectRef CreatePanel(std::string_view path, panelLevel level) const;
+
+private:
+    BasePanel& Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)());
+    void Hide(std::string_view name);
+    BasePanel* Find(std::string_view name) const;
+
+    ObjectRef Layer(panelLevel level) const;
+    void DeepCount();
+
+    Ref<MainMono> Com;
+    ObjectRef m_tranNormal;
+    engine::OrderedMap<std::string_view, std::unique_ptr<BasePanel>> m_dicPanelList;
+};
+
+inline UIManager& UI() { return UIManager::Instance(); }
+
+}  // namespace proDrav

@@ -1,0 +1,21 @@
+#pragma once
+
+/// The engine's controls by their short names. A file that uses one includes its header too.
+
+#include "framework/engine_names.h"
+
+namespace engine {
+class Button;
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace proDrav {
+
+using engine::Button;
+using engine::Image;
+using engine::RawImage;
+using engine::Text;
+
+}  // namespace proDrav
