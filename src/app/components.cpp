@@ -2,12 +2,24 @@
 
 #include "engine/scene/component_registry.h"
 #include "framework/main_mono.h"
+#include "framework/spinners.h"
+#include "ui/framework/const_com_num_text.h"
+#include "ui/framework/fit_safe_area.h"
+#include "ui/framework/rocker_listener.h"
 
 namespace proDrav {
 
 void RegisterGameComponents() {
     // Framework
     engine::RegisterComponent<MainMono>("MainMono");
+    engine::RegisterComponent<RotaMySelf>("RotaMySelf");
+    engine::RegisterComponent<Rotate>("Rotate");
+    engine::RegisterComponent<RoteMySelfMono>("RoteMySelfMono");
+
+    // Interface
+    engine::RegisterComponent<ConstComNumText>("ConstComNumText");
+    engine::RegisterComponent<FitSafeArea>("FitSafeArea");
+    engine::RegisterComponent<RockerListener>("RockerListener");
 }
 
 }  // namespace proDrav

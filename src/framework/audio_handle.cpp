@@ -13,10 +13,10 @@
 namespace proDrav {
 namespace {
 
-constexpr auto kSoundFiles = std::to_array<std::string_view>({
-    "Button", "GetReward", "ButtonCancel", "Countdown", "Gacha", "GetReward", "Buy", "GetReward", "GameStart", "Born",
-    "PlaceBoom", "Trapped", "Release", "Boom", "Kill", "GetProp", "Grass", "Push", "Throw", "Shield", "Count", "Whistle",
-    "Win", "Lose"});
+constexpr auto kSoundFiles = std::to_array<std::string_view>(
+    {"Button",    "GetReward", "ButtonCancel", "Countdown", "Gacha",   "GetReward", "Buy",  "GetReward",
+     "GameStart", "Born",      "PlaceBoom",    "Trapped",   "Release", "Boom",      "Kill", "GetProp",
+     "Grass",     "Push",      "Throw",        "Shield",    "Count",   "Whistle",   "Win",  "Lose"});
 static_assert(kSoundFiles.size() == static_cast<std::size_t>(Sound::Lose) + 1);
 
 constexpr auto kMusicFiles = std::to_array<std::string_view>({"MainBgm", "BattleBgm"});
@@ -110,6 +110,8 @@ void AudioHandle::SwitchBgAudio(bool isOn) {
     }
 }
 
-std::shared_ptr<engine::AudioClip> AudioHandle::GetAudio(Sound index) { return LoadClip("Audio/Sound/", kSoundFiles, index); }
+std::shared_ptr<engine::AudioClip> AudioHandle::GetAudio(Sound index) {
+    return LoadClip("Audio/Sound/", kSoundFiles, index);
+}
 
 }  // namespace proDrav

@@ -23,7 +23,8 @@ constexpr float kTiltSeconds = 0.15f;
 
 }  // namespace
 
-CameraHandle::CameraHandle() : m_camMain(engine::Camera::Main()), m_tranCamera(m_camMain ? &m_camMain->Object() : nullptr) {}
+CameraHandle::CameraHandle()
+    : m_camMain(engine::Camera::Main()), m_tranCamera(m_camMain ? &m_camMain->Object() : nullptr) {}
 
 // ---- At once
 
@@ -112,7 +113,8 @@ float CameraHandle::GetFieldOfView() const { return m_camMain ? m_camMain->Field
 void CameraHandle::SetFieldOfView(float degrees, float seconds) {
     m_viewChange.Stop();
     if (!m_camMain || m_camMain->FieldOfView() == degrees) return;
-    m_viewChange = Tween::Value(m_camMain->FieldOfView(), degrees, seconds, m_camMain->Bind(&engine::Camera::SetFieldOfView));
+    m_viewChange =
+        Tween::Value(m_camMain->FieldOfView(), degrees, seconds, m_camMain->Bind(&engine::Camera::SetFieldOfView));
 }
 
 void CameraHandle::SetMandatoryFieldOfView(float degrees) {
@@ -128,7 +130,8 @@ void CameraHandle::SetCamOrthographicSize(float size) {
 void CameraHandle::AnimSetCamOrthographicSize(float size, float seconds) {
     m_sizeChange.Stop();
     if (!m_camMain) return;
-    m_sizeChange = Tween::Value(m_camMain->OrthographicSize(), size, seconds, m_camMain->Bind(&engine::Camera::SetOrthographicSize));
+    m_sizeChange = Tween::Value(m_camMain->OrthographicSize(), size, seconds,
+                                m_camMain->Bind(&engine::Camera::SetOrthographicSize));
 }
 
 // ---- Properties

@@ -10,9 +10,17 @@
 #include "framework/engine_names.h"
 #include "framework/game_enums.h"
 
+namespace engine {
+class Button;
+class RawImage;
+class RenderTexture;
+}  // namespace engine
+
 namespace proDrav {
 
+class GuidanceHandle;
 class MainMono;
+class MousePosHandle;
 
 /// The centre of the game: the phase and mode of the match, the events that drive everything else, and the one door
 /// to the battle's handlers, which it owns. One in a run, reached as `Main()`.
@@ -27,6 +35,8 @@ public:
     void Init();
     /// Tears the match down. The handlers stay, for the next one.
     void RemoveAtAll();
+    /// Drops every pending call and sound, and sets the level and the diamonds back.
+    void ResetAtAll();
 
     // ---- Phase and mode. Setting the state or the phase raises its event, also when the value stays the same.
 
@@ -76,6 +86,21 @@ public:
     void UnregisterGameStep(const Callback<GameStep>& listener) { m_gameStepChange.Remove(listener); }
     void InvokeGameStep(GameStep step) const { m_gameStepChange.Raise(step); }
 
+    // ---- Tutorial
+
+    /// True when a step of the track was due, and is now showing.
+    bool CheckGuidance(NewGuidance panel);
+    void FinishGuidance(NewGuidance panel);
+    GuidanceHandle& Guidance() const { return *GH; }
+
+    // ---- Pictures
+
+    void GetWinPictrue(const Ref<engine::RawImage>& raw) const;
+    void CheckSDKButtonCoroutine(const Ref<engine::Button>& button, const std::string& url) const;
+    /// Collects it in `listRenTexture`, if somebody has made that list, for `RemoveAllRenderTexture` to release.
+    void SaveRenderTexture(const Ref<engine::RenderTexture>& texture);
+    void RemoveAllRenderTexture();
+
     // ---- Where bundles lie, with a trailing slash; nothing on a platform that has none.
 
     static std::optional<std::string> GetWritePersistentABPath();
@@ -83,13 +108,19 @@ public:
     static std::optional<std::string> GetReadPersistentABPath();
     static std::optional<std::string> GetReadStreamingABPath();
 
+    const MousePosHandle& MousePos() const { return *Mph; }
+
     Ref<MainMono> Com;
+    std::optional<std::vector<Ref<engine::RenderTexture>>> listRenTexture;
 
 private:
     template <class... Args>
     void Listen(engine::Event<Args...>& event, Callback<Args...> listener) {
         if (m_isStarted) event.Add(std::move(listener));
     }
+
+    std::unique_ptr<MousePosHandle> Mph;
+    std::unique_ptr<GuidanceHandle> GH;
 
     bool m_isStarted = false;
     GameState m_gameState = GameState::Runtime;

@@ -1,14 +1,43 @@
 #include "framework/main_mono.h"
 
+#include "data/bin_data_reader.h"
+#include "data/data_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/host/input.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
+#include "engine/storage/prefs.h"
+#include "framework/bundle_cache.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace proDrav {
 namespace {
 
+namespace Prefs = engine::Prefs;
+
 constexpr float kFixedTimeSeconds = 0.05f;
+
+/// Reading this row at start-up shows at once whether the tables are sound.
+constexpr int kProbedPropsRow = 5;
+
+constexpr std::pair<std::string_view, int> kFirstRunValues[] = {
+    {"CurLevel", 0},  {"MyBest", 1},  {"MyMoney", 20}, {"CharacterIndex", 0},
+    {"BombIndex", 0}, {"BgMusic", 1}, {"Voice", 1},
+};
+
+struct DebugKey {
+    std::string_view name;
+    void (*action)();
+};
+
+/// Keys that are pressed together act in this order.
+constexpr DebugKey kDebugKeys[] = {
+    {"P", [] { Data().IncomeExpensesMoney(1000); }},
+};
 
 template <class Manager>
 void StartManager(Manager& manager, MainMono& com) {
@@ -21,21 +50,55 @@ void StartManager(Manager& manager, MainMono& com) {
 void MainMono::Describe(engine::Fields& fields) {
     fields("canvas", m_tranCanvas)("windowLayer", m_tranCanvasWindow)("tipsLayer", m_tranCanvasTip);
     fields("middleLayer", tranCanvasMiddle)("backLayer", m_tranCanvasBack)("effectGroup", m_tranEffectGroup);
-    fields("backgroundColors", defaultHouseBgColor);
+    fields("backgroundColors", defaultHouseBgColor)("housePicture", m_renGet)("winPicture", m_renWin);
+    fields("music", m_auBG)("loopingSound", m_auFrontLoop)("sound", m_auFront)("soundCount", AudioNumber);
+}
+
+void MainMono::InitShopData() {
+    for (const auto& [key, value] : kFirstRunValues) Prefs::SetInt(key, value);
+    engine::Log("首次设置后{}", Prefs::GetInt("BgMusic"));
+}
+
+BundleCache& MainMono::Bundles() { return engine::RunLocal<BundleCache>(); }
+
+void MainMono::GetAssetBundle(const std::string& url, BundleCallback callback) {
+    StartRoutine(Bundles().Fetch(url, std::move(callback)));
 }
 
 void MainMono::Start() {
+    if (Prefs::GetInt("MyBest") <= 0) {
+        engine::Log("首次进入{}", Prefs::GetInt("BgMusic"));
+        InitShopData();
+    }
+    CreateAudio();
+
     // Each manager uses the ones before it.
     StartManager(Main(), *this);
     StartManager(Tools(), *this);
+    StartManager(Data(), *this);
+    StartManager(UI(), *this);
 
     StartRoutine(OnOneSecond());
     StartRoutine(OnFixedTimeSecond());
+
+    Tools().PlayBgAudio(Music::MainBgm);
+    engine::Log("读数据:{}", Tables().GetPropsGenerate(kProbedPropsRow).Box);
+}
+
+void MainMono::CreateAudio() {
+    for (int i = 0; m_auFront && i < AudioNumber; ++i) {
+        m_listAudio.push_back(m_auFront->Object().Clone(Object())->Get<engine::AudioSource>());
+    }
 }
 
 void MainMono::FixedUpdate() { Main().InvokeFixedUpdate(); }
 
-void MainMono::Update() { Main().InvokeUpdate(); }
+void MainMono::Update() {
+    Main().InvokeUpdate();
+    for (const DebugKey& key : kDebugKeys) {
+        if (engine::Input::WasKeyPressed(key.name)) engine::Guard(key.action);
+    }
+}
 
 void MainMono::LateUpdate() { Main().InvokeLateUpdate(); }
 

@@ -114,7 +114,7 @@ bool MathHandle::IsInSidePloy(std::span<const Vec2> polygon, Vec2 point) {
 
     bool isInside = false;
     Vec2 previous = polygon.back();
-    for (const Vec2 corner : polygon) {
+    for (const Vec2& corner : polygon) {
         if ((point.y > corner.y) != (point.y > previous.y)) {
             const float edgeX = corner.x + (point.y - corner.y) / (previous.y - corner.y) * (previous.x - corner.x);
             if (point.x > edgeX) isInside = !isInside;

@@ -24,7 +24,8 @@ void Rotate::Update() {
 }
 
 void RoteMySelfMono::Start() {
-    for (int axis = 0; axis < Vec3::length(); ++axis) rota[axis] = engine::Random::Range(-kMaxTumblePerFrame, kMaxTumblePerFrame);
+    for (int axis = 0; axis < Vec3::length(); ++axis)
+        rota[axis] = engine::Random::Range(-kMaxTumblePerFrame, kMaxTumblePerFrame);
 }
 
 void RoteMySelfMono::Update() { Object().Rotate(rota); }

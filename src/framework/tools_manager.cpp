@@ -1,9 +1,14 @@
 #include "framework/tools_manager.h"
 
 #include "engine/core/files.h"
+#include "engine/render/material.h"
 #include "engine/scene/template.h"
+#include "framework/audio_handle.h"
+#include "framework/camera_handle.h"
 #include "framework/delay_handle.h"
 #include "framework/effect_handle.h"
+#include "framework/math_handle.h"
+#include "framework/picture_handle.h"
 
 namespace proDrav {
 namespace {
@@ -17,14 +22,21 @@ ToolsManager::ToolsManager() = default;
 ToolsManager::~ToolsManager() = default;
 
 void ToolsManager::Init() {
+    StartHandle(PH, Com);
     DH = std::make_unique<DelayHandle>();
+    StartHandle(AH, Com);
     StartHandle(EH, Com);
+    StartHandle(CaH, Com);
+    StartHandle(MH, Com);
     Str.Init();
 }
 
 void ToolsManager::RemoveAtAll() {
+    PH->RemoveAtAll();
     DH->RemoveAtAll();
+    AH->RemoveAtAll();
     EH->RemoveAtAll();
+    CaH->RemoveAtAll();
 }
 
 // ---- Objects and resources
@@ -45,6 +57,14 @@ ObjectRef ToolsManager::ResourcesLoad(std::string_view path, Vec3 position, Quat
                                       const ObjectRef& parent) const {
     const auto source = ResourcesLoadOther<engine::Template>(path);
     return source ? source->Instantiate(position, rotation, parent) : nullptr;
+}
+
+engine::TexturePtr ToolsManager::ResourcesLoadTexture(std::string_view path) const {
+    return ResourcesLoadOther<engine::Texture>(path);
+}
+
+std::shared_ptr<engine::Material> ToolsManager::ResourcesLoadMaterial(std::string_view path) const {
+    return engine::Material::LoadCopy(engine::Resources(), path);
 }
 
 engine::Tween ToolsManager::NumChange(float statr, float end, float time, Callback<float> callback) const {

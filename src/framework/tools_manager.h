@@ -16,6 +16,8 @@
 namespace engine {
 class AudioClip;
 class Material;
+class RawImage;
+class RenderTexture;
 class Texture;
 struct DateTime;
 }  // namespace engine
@@ -28,6 +30,7 @@ class DelayHandle;
 class EffectHandle;
 class MainMono;
 class MathHandle;
+class PictureHandle;
 
 /// The one door to the framework's services, which it owns: delayed calls, sound, effects, the camera, pictures and
 /// maths. Their own headers tell the details. One in a run, reached as `Tools()`; usable after `Init`.
@@ -130,6 +133,14 @@ public:
     void SetCamProjection(bool isOrthographic);
     void SetClearFlags(int flags);
 
+    // ---- Pictures in the data folder
+
+    void SavePictrue(const engine::Texture& picture, std::string_view name) const;
+    void SavePictrue(const engine::RenderTexture& source, std::string_view name) const;
+    std::shared_ptr<engine::Texture> ReadPictrue(std::string_view name, Vec2 size) const;
+    void GetPictrue(int index, const Ref<engine::RawImage>& raw) const;
+    PictureHandle& Pictures() const { return *PH; }
+
     // ---- Maths and conversion
 
     Vec2 GetPanelReferenceResolution() const;
@@ -152,8 +163,12 @@ public:
     LStr Str;
 
 private:
+    std::unique_ptr<PictureHandle> PH;
     std::unique_ptr<DelayHandle> DH;
+    std::unique_ptr<AudioHandle> AH;
     std::unique_ptr<EffectHandle> EH;
+    std::unique_ptr<CameraHandle> CaH;
+    std::unique_ptr<MathHandle> MH;
 };
 
 inline ToolsManager& Tools() { return ToolsManager::Instance(); }

@@ -1,6 +1,8 @@
 #include "framework/audio_handle.h"
 #include "framework/camera_handle.h"
+#include "framework/main_mono.h"
 #include "framework/math_handle.h"
+#include "framework/picture_handle.h"
 #include "framework/tools_manager.h"
 
 namespace proDrav {
@@ -61,6 +63,22 @@ void ToolsManager::FixedUpdata() {
     if (CaH) CaH->FixedUpdata();
 }
 
+// ---- Pictures
+
+void ToolsManager::SavePictrue(const engine::Texture& picture, std::string_view name) const {
+    PictureHandle::SavePictrue(picture, name);
+}
+
+void ToolsManager::SavePictrue(const engine::RenderTexture& source, std::string_view name) const {
+    PictureHandle::SavePictrue(source, name);
+}
+
+std::shared_ptr<engine::Texture> ToolsManager::ReadPictrue(std::string_view name, Vec2 size) const {
+    return PictureHandle::ReadPictrue(name, size);
+}
+
+void ToolsManager::GetPictrue(int index, const Ref<engine::RawImage>& raw) const { Com->ReadPictrue(index, raw); }
+
 // ---- Maths and conversion
 
 Vec2 ToolsManager::GetPanelReferenceResolution() const { return MH->PanelReferenceResolution; }
@@ -72,11 +90,17 @@ Vec2 ToolsManager::RotaFormCenterXY(float angle, Vec2 v) const { return MathHand
 Vec3 ToolsManager::RotaFormCenterXY(float angle, Vec3 v) const { return MathHandle::RotaFormCenterXY(angle, v); }
 Vec3 ToolsManager::RotaFormCenterXZ(float angle, Vec3 v) const { return MathHandle::RotaFormCenterXZ(angle, v); }
 
-Vec3 ToolsManager::Pos3D2PanelLandscapeWidth2248(Vec3 world) const { return MathHandle::Pos3D2PanelLandscapeWidth2248(world); }
+Vec3 ToolsManager::Pos3D2PanelLandscapeWidth2248(Vec3 world) const {
+    return MathHandle::Pos3D2PanelLandscapeWidth2248(world);
+}
 
-std::string ToolsManager::DateTime2String(const engine::DateTime& date) const { return MathHandle::DateTime2String(date); }
+std::string ToolsManager::DateTime2String(const engine::DateTime& date) const {
+    return MathHandle::DateTime2String(date);
+}
 
-engine::DateTime ToolsManager::String2DateTime(std::string_view text) const { return MathHandle::String2DateTime(text); }
+engine::DateTime ToolsManager::String2DateTime(std::string_view text) const {
+    return MathHandle::String2DateTime(text);
+}
 
 Vec3 ToolsManager::GetIntersectionXY(Vec3 aStart, Vec3 aEnd, Vec3 bStart, Vec3 bEnd) const {
     return MathHandle::GetIntersectionXY(aStart, aEnd, bStart, bEnd);
@@ -86,8 +110,12 @@ Vec3 ToolsManager::GetIntersectionXZ(Vec3 aStart, Vec3 aEnd, Vec3 bStart, Vec3 b
     return MathHandle::GetIntersectionXZ(aStart, aEnd, bStart, bEnd);
 }
 
-Vec3 ToolsManager::rtRoundLine(Vec3 axis, Vec3 point, float radians) const { return MathHandle::rtRoundLine(axis, point, radians); }
+Vec3 ToolsManager::rtRoundLine(Vec3 axis, Vec3 point, float radians) const {
+    return MathHandle::rtRoundLine(axis, point, radians);
+}
 
-bool ToolsManager::IsInSidePloy(std::span<const Vec2> polygon, Vec2 point) const { return MathHandle::IsInSidePloy(polygon, point); }
+bool ToolsManager::IsInSidePloy(std::span<const Vec2> polygon, Vec2 point) const {
+    return MathHandle::IsInSidePloy(polygon, point);
+}
 
 }  // namespace proDrav

@@ -20,7 +20,8 @@ constexpr std::array kTracks{
     Track{NewGuidance::GuidancePanelMain, GuidanceStep::GuidancePanelMain1, GuidanceStep::GuidancePanelMain4},
     Track{NewGuidance::GuidancePanelGame, GuidanceStep::GuidancePanelGame, GuidanceStep::GuidancePanelGame},
     Track{NewGuidance::GuidancePanelEgg, GuidanceStep::GuidancePanelEgg1, GuidanceStep::GuidancePanelEgg2},
-    Track{NewGuidance::GuidancePanelCharacter, GuidanceStep::GuidancePanelCharacter, GuidanceStep::GuidancePanelCharacter},
+    Track{NewGuidance::GuidancePanelCharacter, GuidanceStep::GuidancePanelCharacter,
+          GuidanceStep::GuidancePanelCharacter},
 };
 
 int StepsDone(NewGuidance panel) { return engine::Prefs::GetInt(engine::EnumName(panel)); }

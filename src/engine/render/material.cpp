@@ -1,6 +1,8 @@
 #include "engine/render/material.h"
 
+#include "engine/render/surface.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,20 @@ T ValueOf(const OrderedMap<std::string, T>& values, std::string_view name) {
 }
 
 }  // namespace
+
+std::shared_ptr<Material> Material::LoadCopy(AssetStore& store, std::string_view path) {
+    const auto source = store.Load<Template>(path);
+    const Ref<Surface> surface = source ? source->Prototype().Get<Surface>() : nullptr;
+    if (!surface) return nullptr;
+
+    auto copy = std::make_shared<Material>();
+    Fields from;
+    Fields to;
+    surface->GetMaterial()->Describe(from);
+    copy->Describe(to);
+    to.CopyFrom(from, {});
+    return copy;
+}
 
 void Material::Describe(Fields& fields) {
     fields("shader", m_shader)("colors", m_colors)("floats", m_floats)("textures", m_textures);

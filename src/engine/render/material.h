@@ -13,6 +13,9 @@ class Fields;
 /// leaves the others alone. Values outlast a change of shader.
 class Material final : public Tracked {
 public:
+    /// A material as an asset is a template whose root is a `Surface`. Null when `path` names no such template.
+    static std::shared_ptr<Material> LoadCopy(AssetStore& store, std::string_view path);
+
     void Describe(Fields& fields);
 
     const ShaderPtr& GetShader() const { return m_shader; }

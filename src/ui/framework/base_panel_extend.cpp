@@ -20,9 +20,9 @@ void BasePanelExtend::DestroyMyself() {
 
 void BasePanelExtend::AddBtnClick(const Ref<Button>& button, Callback<> action, VoiceType voice) {
     m_btnAction.Add(button, Bind([action = std::move(action), voice] {
-        action();
-        PlayVoice(voice);
-    }));
+                        action();
+                        PlayVoice(voice);
+                    }));
 }
 
 void BasePanelExtend::AddBtnClick(std::string_view path, Callback<> action, VoiceType voice) {

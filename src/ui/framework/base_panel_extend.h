@@ -51,7 +51,9 @@ protected:
 
     // ---- Binders and selectors, which live as long as the panel
 
-    BindUI& GetBUI(const ObjectRef& root, bool isDeep = true) { return m_bindUis.emplace_back(BindUI::Creator(root, isDeep)); }
+    BindUI& GetBUI(const ObjectRef& root, bool isDeep = true) {
+        return m_bindUis.emplace_back(BindUI::Creator(root, isDeep));
+    }
     Selector& GetSelector() { return m_selectorItems.emplace_back(); }
     CheckSelector& GetPpSelector() { return m_selectorPpItems.emplace_back(); }
 

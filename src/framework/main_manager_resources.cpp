@@ -1,0 +1,31 @@
+#include "engine/render/render_texture.h"
+#include "framework/bundle_folders.h"
+#include "framework/main_manager.h"
+#include "framework/main_mono.h"
+
+namespace proDrav {
+
+void MainManager::GetWinPictrue(const Ref<engine::RawImage>& raw) const { Com->ReadWinPictrue(raw); }
+
+void MainManager::CheckSDKButtonCoroutine(const Ref<engine::Button>& button, const std::string& url) const {
+    Com->CheckSDKButton(button, url);
+}
+
+void MainManager::SaveRenderTexture(const Ref<engine::RenderTexture>& texture) {
+    if (listRenTexture) listRenTexture->push_back(texture);
+}
+
+void MainManager::RemoveAllRenderTexture() {
+    if (!listRenTexture || listRenTexture->empty()) return;
+    for (const Ref<engine::RenderTexture>& texture : *listRenTexture) {
+        if (texture) texture->Destroy();
+    }
+    listRenTexture.reset();
+}
+
+std::optional<std::string> MainManager::GetWritePersistentABPath() { return BundleFolders::Persistent(); }
+std::optional<std::string> MainManager::GetABReadPersistentPath() { return BundleFolders::Persistent(); }
+std::optional<std::string> MainManager::GetReadPersistentABPath() { return BundleFolders::PersistentUrl(); }
+std::optional<std::string> MainManager::GetReadStreamingABPath() { return BundleFolders::StreamingUrl(); }
+
+}  // namespace proDrav
