@@ -83,7 +83,8 @@ void Painter::Transform(const Mat4& planeToObject) {
 }
 
 void Painter::FaceViewer() {
-    Mat4 facing = glm::mat4_cast(m_view.rotation) * glm::length(Vec3(m_toWorld[0]));
+    Mat4 facing = glm::mat4_cast(m_view.rotation);
+    for (int axis = 0; axis < 3; ++axis) facing[axis] *= glm::length(Vec3(m_toWorld[axis]));
     facing[3] = m_toWorld[3];
     m_toWorld = facing;
     m_toClip = m_view.worldToClip * facing;
