@@ -29,7 +29,8 @@ void main() {
     // A hidden joint has no normal.
     vec3 normal = a_normal * inversesqrt(max(dot(a_normal, a_normal), 1e-12));
 #ifdef OUTLINE
-    gl_Position = u_toSheet * vec4(a_position + normal * u_outlineWidth, 1.0);
+    // Set back a little, so that a part that barely rises from another leaves no slivers of line.
+    gl_Position = u_toSheet * vec4(a_position + (normal + vec3(0.0, 0.0, 0.8)) * u_outlineWidth, 1.0);
 #else
     gl_Position = u_toSheet * vec4(a_position, 1.0);
     float unlit = mod(a_flags, 2.0);
@@ -54,14 +55,14 @@ in vec2 v_light;
 in vec3 v_texture;
 out vec4 o_color;
 
-const vec3 kShade = vec3(0.84, 0.78, 0.9);
+const vec3 kShade = vec3(0.87, 0.8, 0.9);
 
 void main() {
     vec3 color = v_color;
 #ifdef TEXTURED
     color *= mix(vec3(1.0), texture(_MainTex, v_texture.xy).rgb, v_texture.z);
 #endif
-    color *= mix(kShade, vec3(1.0), smoothstep(0.36, 0.42, v_light.x));
+    color *= mix(kShade, vec3(1.0), smoothstep(0.16, 0.24, v_light.x));
     color = mix(color, vec3(1.0), 0.22 * smoothstep(0.5, 0.56, v_light.y));
     o_color = vec4(color, 1.0) * OPACITY;
 }

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 /// In the model's own units. A small figure needs the bolder line.
-constexpr float kSmoothOutline = 0.012f;
-constexpr float kCoarseOutline = 0.024f;
+constexpr float kSmoothOutline = 0.016f;
+constexpr float kCoarseOutline = 0.034f;
 
 }  // namespace
 
