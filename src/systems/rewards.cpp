@@ -4,7 +4,6 @@
 
 #include "data/data_manager.h"
 #include "data/saturating.h"
-#include "engine/render/texture.h"
 #include "framework/tools_manager.h"
 
 namespace proDrav {
@@ -68,7 +67,7 @@ void Refund(MoneyType currency, int price) {
 std::shared_ptr<engine::Texture> LoadItemIcon(int itemId) {
     const std::string path = IsBomSkin(itemId) ? "Bomb/BombType/BombType" + std::to_string(BombIndexOf(itemId) + 1)
                                                : "Panel/UI/Tool/t_" + std::to_string(itemId);
-    return Tools().ResourcesLoadOther<engine::Texture>(path);
+    return Tools().ResourcesLoadTexture(path);
 }
 
 }  // namespace proDrav

@@ -6,7 +6,6 @@
 
 #include "data/data_manager.h"
 #include "data/packed_text.h"
-#include "engine/render/texture.h"
 #include "framework/tools_manager.h"
 #include "systems/settlement_system.h"
 #include "systems/task_system.h"
@@ -55,11 +54,11 @@ std::string_view SectionSystem::GetSectionName(int sectionId) const {
 }
 
 std::shared_ptr<engine::Texture> SectionSystem::GetIconTexture(int sectionId) const {
-    return Tools().ResourcesLoadOther<engine::Texture>("Panel/Section/s_" + std::to_string(sectionId));
+    return Tools().ResourcesLoadTexture("Panel/Section/s_" + std::to_string(sectionId));
 }
 
 std::shared_ptr<engine::Texture> SectionSystem::GetTitleTexture(int sectionId) const {
-    return Tools().ResourcesLoadOther<engine::Texture>("Panel/Section/t_" + std::to_string(sectionId));
+    return Tools().ResourcesLoadTexture("Panel/Section/t_" + std::to_string(sectionId));
 }
 
 void SectionSystem::SetScore(std::vector<int> scores) { m_settlementSystem.SetListScore(std::move(scores)); }

@@ -7,7 +7,6 @@
 #include "data/packed_text.h"
 #include "data/saturating.h"
 #include "engine/core/wall_clock.h"
-#include "engine/render/texture.h"
 #include "framework/tools_manager.h"
 
 namespace proDrav {
@@ -112,7 +111,7 @@ void ShopSystem::ChangeCurCanBuyInfiniteIndex(int index) { Progress().SetInfinit
 int64_t ShopSystem::GetCurTimeSce() const { return engine::WallClock::UnixSeconds(); }
 
 std::shared_ptr<engine::Texture> ShopSystem::LoadTexture(std::string_view path) const {
-    return Tools().ResourcesLoadOther<engine::Texture>(std::string("Panel/UI/").append(path));
+    return Tools().ResourcesLoadTexture(std::string("Panel/UI/").append(path));
 }
 
 }  // namespace proDrav

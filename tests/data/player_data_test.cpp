@@ -106,7 +106,7 @@ TEST_F(PlayerDataTest, ARoleRecordIsCachedAndWrittenOnEveryUpdate) {
     changed.CurDebris = 7;
     Progress().UpdateRoleAttribute(1006, changed);
     EXPECT_EQ(cached.CurDebris, 7);
-    EXPECT_EQ(engine::ReadFile(file), R"({"CurDebris":7,"CurLevel":2,"ID":1006})");
+    EXPECT_EQ(engine::ReadFile(file), R"({"ID":1006,"CurLevel":2,"CurDebris":7})");
     Restart();
     EXPECT_EQ(Data().GameData().GetCharacterData(1)->ID, 1008);
 }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "bake/tables/rules.h"
+#include "battle/battle_enums.h"
 #include "data/item_ids.h"
 
 namespace bake::tables {
@@ -17,10 +18,6 @@ constexpr int kTutorialGold = 20;
 
 /// The start-up log reads the sixth row.
 constexpr size_t kMinPropRows = 6;
-constexpr int kNoProp = -1;
-constexpr int kFirstSandClock = 11;
-constexpr int kLastSandClock = 14;
-constexpr int kLastProp = 18;
 
 std::array<int, 6> Stats(const CharacterProperty& row) {
     return {row.OriginBomb, row.OriginForce, row.OriginSpeed, row.MaxBomb, row.MaxForce, row.MaxSpeed};
@@ -59,10 +56,10 @@ void CheckCharacters(const Sheet<CharacterProperty>& characters) {
 void CheckProps(const Sheet<PropsGenerateTableDefine>& props) {
     props.at.Require(props.rows.size() >= kMinPropRows, "the table needs at least six rows");
     for (const auto& row : props.rows) {
-        row.at.Require(row.RealIndex >= kNoProp && row.RealIndex <= kLastProp, "there is no such kind of prop");
+        const auto kind = engine::EnumName(static_cast<ScreenPropsType>(row.RealIndex));
+        row.at.Require(!kind.empty(), "there is no such kind of prop");
         row.at.Require(std::min({row.Box, row.Ramdon, row.Killsed}) >= 0, "a weight is negative");
-        const bool sandClock = row.RealIndex >= kFirstSandClock && row.RealIndex <= kLastSandClock;
-        row.at.Require(!sandClock || std::max({row.Box, row.Ramdon, row.Killsed}) == 0,
+        row.at.Require(!kind.starts_with("SandClock") || std::max({row.Box, row.Ramdon, row.Killsed}) == 0,
                        "a sand clock does nothing, so it takes no weight");
     }
 }

@@ -10,6 +10,8 @@
 namespace bake::tables {
 namespace {
 
+using proDrav::NodeGroupType;
+
 struct Size {
     int width;
     int height;
@@ -33,7 +35,8 @@ std::map<const MapCell*, int> StepsFrom(const MapSource& map, const MapCell& sta
         const MapCell* from = queue[next];
         for (const auto& [dx, dz] : kSides) {
             const MapCell* to = map.At(from->x + dx, from->z + dz);
-            if (!to || to->kind == CellKind::Block || (to->kind == CellKind::Box && !throughBoxes)) continue;
+            if (!to || to->Group() == NodeGroupType::Solid || (to->Group() == NodeGroupType::Hollow && !throughBoxes))
+                continue;
             if (steps.emplace(to, steps[from] + 1).second) queue.push_back(to);
         }
     }
@@ -49,7 +52,7 @@ bool HasCover(const MapSource& map, const MapCell& start) {
 
 bool HasBoxesInSight(const MapSource& map, const MapCell& start) {
     return std::ranges::count_if(map.Cells(), [&](const MapCell& cell) {
-               return cell.kind == CellKind::Box &&
+               return cell.Group() == NodeGroupType::Hollow &&
                       std::abs(cell.x - start.x) + std::abs(cell.z - start.z) <= kSightRange;
            }) >= kMinBoxesInSight;
 }
@@ -58,7 +61,7 @@ bool HasBoxesInSight(const MapSource& map, const MapCell& start) {
 const MapCell* FindAsymmetry(const MapSource& map, bool halfTurn) {
     for (const auto& cell : map.Cells()) {
         const int z = halfTurn ? map.Height() - 1 - cell.z : cell.z;
-        if (map.At(map.Width() - 1 - cell.x, z)->kind != cell.kind) return &cell;
+        if (map.At(map.Width() - 1 - cell.x, z)->Group() != cell.Group()) return &cell;
     }
     return nullptr;
 }
@@ -71,13 +74,13 @@ void CheckMap(const Row<proDrav::MapGreateInfo>& row, const MapSource& map) {
     row.at.Require(std::ranges::any_of(kSizes, [&](Size size) { return HasSize(map, size); }),
                    "a map is 19 x 11, 15 x 13 or 15 x 9 cells");
     const auto& cells = map.Cells();
-    row.at.Require(row.People > 1 && std::ranges::count(cells, CellKind::Start, &MapCell::kind) == row.People,
+    row.at.Require(row.People > 1 && std::ranges::count(cells, NodeGroupType::Start, &MapCell::Group) == row.People,
                    "People must be the number of start cells, at least two");
 
-    const auto reachable = StepsFrom(map, *std::ranges::find(cells, CellKind::Start, &MapCell::kind), true);
+    const auto reachable = StepsFrom(map, *std::ranges::find(cells, NodeGroupType::Start, &MapCell::Group), true);
     for (const auto& cell : cells) {
-        RequireAt(map, cell, cell.kind == CellKind::Block || reachable.contains(&cell), "it is walled off");
-        if (cell.kind != CellKind::Start) continue;
+        RequireAt(map, cell, cell.Group() == NodeGroupType::Solid || reachable.contains(&cell), "it is walled off");
+        if (cell.Group() != NodeGroupType::Start) continue;
         RequireAt(map, cell, HasCover(map, cell), "a first bomb at this start cannot be escaped");
         RequireAt(map, cell, HasBoxesInSight(map, cell), "this start has too few boxes near it");
     }

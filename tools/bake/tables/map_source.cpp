@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/map_layout.h"
+
 namespace bake::tables {
 namespace {
+
+using proDrav::MapNodeType;
 
 /// Each theme has two looks of every kind of cell, in this order.
 constexpr std::array<std::string_view, 4> kThemeLines{"theme meadow", "theme beach", "theme candy", "theme ruins"};
@@ -14,21 +18,20 @@ constexpr int kLooksPerTheme = 2;
 
 struct Glyph {
     char character;
-    CellKind kind;
-    int firstType;  ///< Its cell type in the first theme.
+    MapNodeType firstType;  ///< Its cell type in the first theme.
 };
 
 constexpr auto kGlyphs = std::to_array<Glyph>({
-    {'.', CellKind::Floor, 0},
-    {'#', CellKind::Block, 1},
-    {'@', CellKind::Block, 2},
-    {'x', CellKind::Box, 9},
-    {'o', CellKind::Box, 10},
-    {'*', CellKind::Bush, 17},
-    {'%', CellKind::Bush, 18},
-    {'S', CellKind::Start, 25},
-    {'n', CellKind::Shelter, 26},
-    {'m', CellKind::Shelter, 27},
+    {'.', MapNodeType::Not},
+    {'#', MapNodeType::Solid1},
+    {'@', MapNodeType::Solid2},
+    {'x', MapNodeType::Hollow1},
+    {'o', MapNodeType::Hollow2},
+    {'*', MapNodeType::Hide1},
+    {'%', MapNodeType::Hide2},
+    {'S', MapNodeType::Start},
+    {'n', MapNodeType::HideSoild1},
+    {'m', MapNodeType::HideSoild2},
 });
 
 int ParseTheme(const SourceText::Line& line) {
@@ -43,9 +46,9 @@ std::vector<MapCell> ParseRow(const SourceText::Line& line, int z, int theme) {
         if (character == ' ') continue;
         const auto* glyph = std::ranges::find(kGlyphs, character, &Glyph::character);
         if (glyph == kGlyphs.end()) line.at.Fail(fmt::format("cell {} is no known character", cells.size() + 1));
-        const bool themed = glyph->kind != CellKind::Floor && glyph->kind != CellKind::Start;
-        const int type = glyph->firstType + (themed ? theme * kLooksPerTheme : 0);
-        cells.push_back({static_cast<int>(cells.size()), z, glyph->kind, type});
+        const bool themed = glyph->firstType != MapNodeType::Not && glyph->firstType != MapNodeType::Start;
+        const int type = static_cast<int>(glyph->firstType) + (themed ? theme * kLooksPerTheme : 0);
+        cells.push_back({static_cast<int>(cells.size()), z, static_cast<MapNodeType>(type)});
     }
     return cells;
 }
@@ -74,9 +77,9 @@ const MapCell* MapSource::At(int x, int z) const {
 const SourceLine& MapSource::LineOf(const MapCell& cell) const { return m_rowLines[static_cast<size_t>(cell.z)]; }
 
 std::string MapSource::ToMapString() const {
-    std::vector<int> types;
-    for (const auto& cell : m_cells) types.push_back(cell.type);
-    return fmt::format("{}&{},{}", fmt::join(types, ","), Width(), Height());
+    proDrav::MapLayout layout{Width(), Height(), {}};
+    for (const auto& cell : m_cells) layout.types.push_back(cell.type);
+    return layout.ToString();
 }
 
 }  // namespace bake::tables

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "bake/tables/source_line.h"
+#include "battle/battle_enums.h"
 
 namespace bake::tables {
-
-enum class CellKind { Floor, Block, Box, Bush, Start, Shelter };
 
 struct MapCell {
     int x = 0;
     int z = 0;  ///< 0 is the bottom row, which is the last line of the source.
-    CellKind kind = CellKind::Floor;
-    int type = 0;  ///< The game's MapNodeType.
+    proDrav::MapNodeType type = proDrav::MapNodeType::Not;
+
+    proDrav::NodeGroupType Group() const { return GroupOf(type); }
 };
 
 class MapSource {
