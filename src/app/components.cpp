@@ -6,6 +6,9 @@
 #include "ui/framework/const_com_num_text.h"
 #include "ui/framework/fit_safe_area.h"
 #include "ui/framework/rocker_listener.h"
+#include "online/hot_fix_mono.h"
+#include "online/hotupdate/hotfix_create_mono.h"
+#include "online/net_mono.h"
 
 namespace proDrav {
 
@@ -20,6 +23,11 @@ void RegisterGameComponents() {
     engine::RegisterComponent<ConstComNumText>("ConstComNumText");
     engine::RegisterComponent<FitSafeArea>("FitSafeArea");
     engine::RegisterComponent<RockerListener>("RockerListener");
+
+    // Online
+    engine::RegisterComponent<NetMono>("NetMono");
+    engine::RegisterComponent<HotFixMono>("HotFixMono");
+    engine::RegisterComponent<hotupdate::HotfixCreateMono>("HotfixCreateMono");
 }
 
 }  // namespace proDrav

@@ -5,6 +5,7 @@
 #include "bake/audio/bake_audio.h"
 #include "bake/fonts/bake_fonts.h"
 #include "bake/models/bake_models.h"
+#include "bake/package/bake_package.h"
 #include "bake/shaders/bake_shaders.h"
 #include "bake/tables/bake_tables.h"
 #include "bake/templates/bake_templates.h"
@@ -28,8 +29,9 @@ int main(int argc, char** argv) try {
     workshop.RunStep("tables", bake::BakeTables);
     workshop.RunStep("models", bake::BakeModels);
     workshop.RunStep("fonts", bake::BakeFonts);
-    // Templates refer to everything else, so they come last.
+    // Templates refer to everything else, and bundles are made of templates.
     workshop.RunStep("templates", bake::BakeTemplates);
+    workshop.RunStep("package", bake::BakePackage);
 
     workshop.Finish();
     for (const std::string& error : workshop.Errors()) fmt::print(stderr, "{}\n", error);

@@ -1,0 +1,123 @@
+// The first half of the update: refreshing the persistent folder from the package.
+
+#include <set>
+
+#include "engine/core/log.h"
+#include "framework/bundle_folders.h"
+#include "online/hotupdate/hot_fix_manager.h"
+#include "online/hotupdate/hot_fix_mono_base.h"
+
+namespace proDrav::hotupdate {
+namespace {
+
+using engine::Log;
+using engine::LogError;
+
+const HotfixResData* FindRepeatedName(const ResTable& rows) {
+    std::set<std::string_view> names;
+    for (const HotfixResData& row : rows) {
+        if (!names.insert(row.Name).second) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void HotFixManager::ReadPersistentVersion() {
+    const auto onText = [this](const Text& text) {
+        const std::optional<int> version = text ? ParseVersion(*text) : std::nullopt;
+        if (text && !version) Log("一、A2");
+        intPersistentVersion = version.value_or(intPersistentVersion);
+        Log("第一步,结果为{}  本地persistent版本号:{}", version ? "True" : "False", intPersistentVersion);
+        ReadStreamingVersion();
+    };
+    const std::string url = InFolder(GetReadPersistentABPath(), kVersionTxt);
+    Log("取本地Persistent版本表信息{}", url);
+    ReadTable(url, "Persistent 版本表 解析错误", Bind(onText));
+}
+
+void HotFixManager::ReadStreamingVersion() {
+    const auto onText = [this](const Text& text) {
+        const std::optional<int> version = text ? ParseVersion(*text) : std::nullopt;
+        intStreamingVersion = version.value_or(intStreamingVersion);
+        Log("第二步,结果为{}  本地Streaming版本号:{}", version ? "True" : "False", intStreamingVersion);
+        if (!version) {
+            LogError("二、本地Streaming读取“版本表”错误");
+            WaitForPlayer();
+        } else if (intPersistentVersion < intStreamingVersion) {
+            Log("****************************拷贝****************************");
+            ReadStreamingResInfo();
+        } else {
+            Log("****************************不拷贝****************************");
+            ReadServerVersion();
+        }
+    };
+    const std::string url = InFolder(GetReadStreamingBasePath(), kVersionTxt);
+    Log("第二步实际读取地址:{}", url);
+    ReadTable(url, "解析 Streaming 版本表 出错", Bind(onText));
+}
+
+void HotFixManager::ReadStreamingResInfo() {
+    const auto onText = [this](const Text& text) {
+        const std::optional<ResTable> rows = text ? ParseResTable(*text) : std::nullopt;
+        if (!rows || rows->empty()) {
+            LogError("三、本地Streaming读取“资源表”错误");
+            WaitForPlayer();
+        } else if (const HotfixResData* repeated = FindRepeatedName(*rows)) {
+            Log("已有资料列表,出现重名资料:{}", repeated->Name);
+            WaitForPlayer();
+        } else {
+            CopyStreamingBundles(*rows);
+        }
+    };
+    const std::string url = InFolder(GetReadStreamingBasePath(), kResInfoTxt);
+    Log("第三步、实际读取地址:{}", url);
+    ReadTable(url, "解析Streaming 资源表 错误", Bind(onText));
+}
+
+void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
+    Log("第三步、从连名全地址:{}", GetReadStreamingABPath().value_or(""));
+    Log("第三步、拷贝到:{}", GetWritePersistentABPath().value_or(""));
+    std::vector<Source> sources;
+    for (const HotfixResData& row : rows) {
+        sources.push_back({BundleFolders::FileIn(GetReadStreamingABPath(), row.Name), row.SizeLimit()});
+    }
+
+    const auto errors = std::make_shared<int>();
+    const auto onEach = [rows, errors](std::size_t index, const Text& bytes) {
+        if (StoreBundle(rows[index], bytes)) return;
+        ++*errors;
+        Log("__CopyStreamming2PersistentDates 资源:{}{}加载错误", rows[index].Name, BundleFolders::kExtension);
+    };
+    const auto onAll = [this, errors] {
+        if (*errors == 0) return CopyStreamingTables();
+        Log("三、****拷贝资源错误:{}", *errors);
+        ReadServerVersion();
+    };
+    FetchAll(sources, Bind(onEach), Bind(onAll));
+}
+
+void HotFixManager::CopyStreamingTables() {
+    const auto afterVersion = [this](bool isCopied) {
+        if (!isCopied) LogError("三、本地Persistent写入“版本表”错误");
+        intPersistentVersion = intStreamingVersion;
+        ReadServerVersion();
+    };
+    const auto afterResInfo = [this, afterVersion](bool isCopied) {
+        if (isCopied) return CopyStreamingTable(kVersionTxt, Bind(afterVersion));
+        LogError("三、本地Persistent写入“资源表”错误");
+        WaitForPlayer();
+    };
+    CopyStreamingTable(kResInfoTxt, Bind(afterResInfo));
+}
+
+void HotFixManager::CopyStreamingTable(const char* name, Callback<bool> then) {
+    const auto onBytes = [name, then = std::move(then)](const Text& file, const std::string& /*name*/) {
+        const bool isCopied = StoreTable(name, file);
+        if (!isCopied) Log("__CopyStreamming2PersistentDate 资源:{}加载错误", name);
+        then(isCopied);
+    };
+    Com->GetPathByte(InFolder(GetReadStreamingBasePath(), name), name, Bind(onBytes));
+}
+
+}  // namespace proDrav::hotupdate

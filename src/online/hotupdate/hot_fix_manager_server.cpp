@@ -1,0 +1,174 @@
+// The second half of the update: what the content server has that the persistent folder lacks.
+
+#include <array>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/storage/json_record.h"
+#include "framework/bundle_folders.h"
+#include "online/hotupdate/hot_fix_manager.h"
+#include "online/hotupdate/hot_fix_mono_base.h"
+
+namespace proDrav::hotupdate {
+namespace {
+
+using engine::Log;
+using engine::LogError;
+
+constexpr int kResInfoAttempts = 3;
+constexpr int kRetrySeconds = 1;
+
+bool IsOnDisk(const HotfixResData& row) {
+    const std::optional<std::string> bytes = engine::ReadFile(BundleCache::FileOf(row.Name));
+    return bytes && row.Matches(*bytes);
+}
+
+}  // namespace
+
+std::string HotFixManager::ServerFile(std::string_view path) const { return engine::ServerUrl(strUrlPath, path); }
+
+void HotFixManager::ReadServerVersion() {
+    const auto onText = [this](const Text& text) {
+        const std::optional<int> version = text ? ParseVersion(*text) : std::nullopt;
+        intServerVersion = version.value_or(intServerVersion);
+        Log("第四步,结果为{}  服务器版本号:{}  persistent版本:{}", version ? "True" : "False", intServerVersion,
+            intPersistentVersion);
+        if (!version) {
+            Log("四、读取服务器“版本表”错误");
+        } else if (intPersistentVersion >= intServerVersion) {
+            Log("*************已是最新资源*************");
+        } else if (!needHotFix) {
+            Log("*************主动跳过更新*************");
+        } else {
+            Log("*************服务器为最新版本,开始检查资源列表*************");
+            return ReadServerResInfo();
+        }
+        Complete();
+    };
+    ReadTable(ServerFile(kVersionTxt), "获取网络 版本表 有问题", Bind(onText));
+}
+
+void HotFixManager::ReadServerResInfo() {
+    const auto onText = [this](const Text& text) {
+        if (text) Log("读到服务器 资源表:{}", *text);
+        listServerResInfo = text ? ParseResTable(*text) : std::nullopt;
+        if (!listServerResInfo) return RetryServerResInfo();
+        Log("服务器资源长度:{}", listServerResInfo->size());
+        ReadPersistentResInfo();
+    };
+    ReadTable(ServerFile(kResInfoTxt), "获取网络 资源表 错误", Bind(onText));
+}
+
+void HotFixManager::RetryServerResInfo() {
+    Log("五、服务器读取“资源表”错误");
+    if (++intGetServerResInfoError < kResInfoAttempts) {
+        return Com->WaitCall(Bind(&HotFixManager::ReadServerResInfo), kRetrySeconds);
+    }
+    LogError("五、无法读取服务器资源表");
+    WaitForPlayer();
+}
+
+void HotFixManager::ReadPersistentResInfo() {
+    const auto onText = [this](const Text& text) {
+        if (text) Log("读到Persistent资源表:{}", *text);
+        std::optional<ResTable> rows = text ? ParseResTable(*text) : std::nullopt;
+        if (!rows) return RepairPersistentResInfo();
+        Log("Persistent资源长度:{}", rows->size());
+        OfferUpdate(std::move(*rows));
+    };
+    ReadTable(InFolder(GetReadPersistentABPath(), kResInfoTxt), "获取Persistent 资源表 错误", Bind(onText));
+}
+
+void HotFixManager::RepairPersistentResInfo() {
+    Log("五、Persistent读取“资源表”错误");
+    const auto afterCopy = [this](bool isCopied) {
+        if (isCopied) return ReadServerResInfo();
+        LogError("五、本地Persistent写入“资源表”错误");
+        WaitForPlayer();
+    };
+    if (std::exchange(m_hasRepairedResInfo, true)) return afterCopy(false);
+    CopyStreamingTable(kResInfoTxt, Bind(afterCopy));
+}
+
+void HotFixManager::OfferUpdate(ResTable listPersistentResInfo) {
+    // After a repair or half an update, the table may describe other bundles than the folder holds.
+    std::erase_if(listPersistentResInfo, [](const HotfixResData& row) { return !IsOnDisk(row); });
+    listHotFixResInfo = Difference(*listServerResInfo, listPersistentResInfo);
+    intHotFixSize = TotalSize(listHotFixResInfo);
+    Log("需要更新的长度:{}   删除列表:{}", listHotFixResInfo.size(), engine::ToJson(listHotFixResInfo));
+    Log("计算完毕：需要下载的总大小为:{}字节", intHotFixSize);
+    Com->ShowPanelHotFix(intHotFixSize);
+    WaitForPlayer();
+}
+
+void HotFixManager::DownloadRes() {
+    if (!TryRun()) return;
+    if (!listHotFixResInfo.empty()) return DownloadBundles();
+    Log("热更列表为空，没有需要更新的内容");
+    DownloadTables();
+}
+
+void HotFixManager::DownloadBundles() {
+    std::vector<Source> sources;
+    for (const HotfixResData& row : listHotFixResInfo) {
+        std::string url = ServerFile(BundleFolders::FileIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
+        Log("热更下载:{}", url);
+        sources.push_back({std::move(url), row.SizeLimit()});
+    }
+
+    const auto errors = std::make_shared<int>();
+    const auto onEach = [this, errors](std::size_t index, const Text& bytes) {
+        const HotfixResData& row = listHotFixResInfo[index];
+        if (StoreBundle(row, bytes)) return Log("热更写入:{}", BundleCache::FileOf(row.Name));
+        ++*errors;
+        Log("六、下载服务资源 资源:{}加载错误", row.Name);
+    };
+    const auto onAll = [this, errors] {
+        if (*errors == 0) return DownloadTables();
+        Log("六、服务器下载完成，错误：{}", *errors);
+        Complete();
+    };
+    FetchAll(sources, Bind(onEach), Bind(onAll));
+}
+
+void HotFixManager::DownloadTables() {
+    static constexpr std::array kTables = {kResInfoTxt, kVersionTxt};
+    Log("**************下载服务器双表**************");
+    std::vector<Source> sources;
+    for (const char* name : kTables) {
+        sources.push_back({ServerFile(name), engine::WebRequest::kDefaultSizeLimit});
+        Log("下载地址:{}", sources.back().url);
+    }
+
+    const auto files = std::make_shared<std::array<Text, kTables.size()>>();
+    const auto onEach = [files](std::size_t index, const Text& file) {
+        if (!file || file->empty()) Log("__CopyServer2PersistentDate 资源:{}加载错误", kTables[index]);
+        (*files)[index] = file;
+    };
+    const auto onAll = [this, files] {
+        StoreServerTables(files->front(), files->back());
+        Complete();
+    };
+    FetchAll(sources, Bind(onEach), Bind(onAll));
+}
+
+void HotFixManager::StoreServerTables(const Text& resInfo, const Text& version) const {
+    // The server may have moved on since the update was offered, and its new tables would vouch for old bundles.
+    const auto textOf = [](const Text& file) { return file ? engine::Trim(TableText(*file)) : std::string_view(); };
+    bool isResInfoGood = listServerResInfo && ParseResTable(textOf(resInfo)) == listServerResInfo;
+    bool isVersionGood = ParseVersion(textOf(version)) == intServerVersion;
+
+    const auto store = [](const char* name, const Text& file) {
+        Log("写入地址:{}", InFolder(GetWritePersistentABPath(), name));
+        return StoreTable(name, file);
+    };
+    if (isResInfoGood && isVersionGood) {
+        isResInfoGood = store(kResInfoTxt, resInfo);
+        if (isResInfoGood) isVersionGood = store(kVersionTxt, version);
+    }
+    if (!isResInfoGood) Log("七.下载服务器资源表错误");
+    if (!isVersionGood) Log("七.下载服务器版本表错误");
+}
+
+}  // namespace proDrav::hotupdate

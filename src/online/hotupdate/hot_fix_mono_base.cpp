@@ -1,0 +1,57 @@
+#include "online/hotupdate/hot_fix_mono_base.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "online/hotupdate/hot_fix_manager.h"
+
+namespace proDrav::hotupdate {
+namespace {
+
+using engine::WebReply;
+using engine::WebRequest;
+
+engine::Routine WaitThenCall(Callback<> action, int seconds) {
+    co_await engine::WaitSeconds(static_cast<float>(seconds));
+    action();
+}
+
+}  // namespace
+
+void HotFixMonoBase::HotFixStart() { HotFixManager::Instance().HotFixStart(); }
+
+void HotFixMonoBase::StartGame() { HotFixManager::Instance().StartGame(); }
+
+void HotFixMonoBase::HotFixDowmload() { HotFixManager::Instance().DownloadRes(); }
+
+void HotFixMonoBase::ShowPanelHotFix(int size) {
+    if (!panelHotFix) return;
+    if (panelStart) panelStart->SetActive(false);
+    panelHotFix->SetActive(true);
+    if (const auto text = panelHotFix->Find<engine::Text>("Text")) text->SetText(SizeText(size));
+}
+
+void HotFixMonoBase::GetText(std::string url, TextCallback callback) {
+    const auto onBytes = [callback = std::move(callback)](const std::optional<std::string>& file, const std::string&) {
+        callback(file && !file->empty() ? std::string(TableText(*file)) : kError);
+    };
+    GetPathByte(std::move(url), {}, Bind(onBytes));
+}
+
+void HotFixMonoBase::GetPathByte(std::string url, std::string name, BytesCallback callback, std::size_t sizeLimit) {
+    const auto onReply = [name = std::move(name), callback = std::move(callback)](WebReply reply) {
+        if (reply.IsError()) engine::Log("{}", reply.error);
+        callback(reply.IsError() ? std::nullopt : std::optional(std::move(reply.body)), name);
+    };
+    WebRequest::Get(std::move(url), sizeLimit).Send(Bind(onReply));
+}
+
+void HotFixMonoBase::WaitCall(Callback<> action, int seconds) {
+    if (action) StartRoutine(WaitThenCall(std::move(action), seconds));
+}
+
+void HotFixMonoBase::GetAssetBundle(std::string url, BundleCallback callback) {
+    StartRoutine(HotFixManager::Instance().ABH.Bundles().Fetch(std::move(url), std::move(callback)));
+}
+
+}  // namespace proDrav::hotupdate

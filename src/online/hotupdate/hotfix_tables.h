@@ -1,0 +1,65 @@
+#pragma once
+
+/// The two tables that describe a set of bundles. Each is JSON behind a byte-order mark.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace proDrav::hotupdate {
+
+inline constexpr const char* kProjectName = "Morvat";
+inline constexpr const char* kVersionTxt = "Version.txt";
+inline constexpr const char* kResInfoTxt = "ResInfoJson.txt";
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct HotfixProInfo {
+    int Version = 0;
+
+    void Members(auto member) { member("Version", Version); }
+};
+
+/// One bundle.
+struct HotfixResData {
+    /// Bytes to one unit of `Size`.
+    static constexpr std::size_t kSizeUnit = 128;
+
+    static HotfixResData Describing(std::string name, std::string_view bytes);
+
+    /// Whether these are the bytes that the row stands for.
+    bool Matches(std::string_view bytes) const;
+    /// How long a download of the bundle may get.
+    std::size_t SizeLimit() const;
+
+    std::string Name;
+    std::string Md5;
+    int Size = 0;
+
+    void Members(auto member) {
+member("Name", Name);
+member("Md5", Md5);
+member("Size", Size);
+    }
+
+    bool operator==(const HotfixResData&) const = default;
+};
+
+using ResTable = std::vector<HotfixResData>;
+
+/// The bytes of a table's file, and back: the mark is dropped unread.
+std::string TableFile(std::string_view text);
+std::string_view TableText(std::string_view file);
+
+std::optional<int> ParseVersion(std::string_view text);
+/// Names become file names, so one that is not plain makes the whole table unreadable.
+std::optional<ResTable> ParseResTable(std::string_view text);
+
+/// The rows of `server` that `local` lacks or has with another digest.
+ResTable Difference(const ResTable& server, const ResTable& local);
+/// Stops at the largest int.
+int TotalSize(const ResTable& rows);
+/// What the update panel says about a total size.
+std::string SizeText(int size);
+
+}  // namespace proDrav::hotupdate
