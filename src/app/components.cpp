@@ -3,12 +3,12 @@
 #include "engine/scene/component_registry.h"
 #include "framework/main_mono.h"
 #include "framework/spinners.h"
-#include "ui/framework/const_com_num_text.h"
-#include "ui/framework/fit_safe_area.h"
-#include "ui/framework/rocker_listener.h"
 #include "online/hot_fix_mono.h"
 #include "online/hotupdate/hotfix_create_mono.h"
 #include "online/net_mono.h"
+#include "ui/framework/const_com_num_text.h"
+#include "ui/framework/fit_safe_area.h"
+#include "ui/framework/rocker_listener.h"
 
 namespace proDrav {
 

@@ -1,7 +1,9 @@
 #include "framework/effect_handle.h"
 
+#include "engine/ui/text.h"
 #include "framework/main_mono.h"
 #include "framework/tools_manager.h"
+#include "online/hotupdate/hot_fix_manager.h"
 
 namespace proDrav {
 
@@ -26,6 +28,16 @@ ObjectRef EffectHandle::ShowEffectPool(std::string_view name, Vec3 position, Vec
     }
     callback(effect);
     return effect;
+}
+
+void EffectHandle::ShowTextEffect(std::string_view name, Vec3 position, Vec3 euler, float /*lifeSeconds*/,
+                                  const ObjectRef& parent, std::string text, Callback<ObjectRef> callback) {
+    const auto onArrival = [text = std::move(text), callback = std::move(callback)](const ObjectRef& effect) {
+        if (const auto label = effect ? effect->Find<engine::Text>("Canvas/Text") : nullptr) label->SetText(text);
+        callback(effect);
+    };
+    hotupdate::HotFixManager::Instance().ABLoadObjAsync(name, position, engine::FromEuler(euler),
+                                                        parent ? parent : Com->m_tranEffectGroup, Bind(onArrival));
 }
 
 void EffectHandle::HideEffect(const ObjectRef& effect) {

@@ -19,6 +19,10 @@ public:
     /// An object that is used again keeps the parent it had.
     ObjectRef ShowEffectPool(std::string_view name, Vec3 position, Vec3 euler, float lifeSeconds,
                              const ObjectRef& parent, const Callback<ObjectRef>& callback);
+    /// The main asset of the bundle `name`, showing `text`. It may arrive in a later frame, and is the caller's to
+    /// destroy: the life time is not used.
+    void ShowTextEffect(std::string_view name, Vec3 position, Vec3 euler, float lifeSeconds, const ObjectRef& parent,
+                        std::string text, Callback<ObjectRef> callback);
 
     void HideEffect(const ObjectRef& effect);
     /// The hidden objects return to the pool only when their time is up.

@@ -4,7 +4,9 @@
 #include "data/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
 #include "engine/host/input.h"
+#include "engine/net/fetch.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
@@ -12,6 +14,7 @@
 #include "framework/bundle_cache.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
+#include "online/user_info_singleton.h"
 #include "ui/framework/ui_manager.h"
 
 namespace proDrav {
@@ -29,6 +32,13 @@ constexpr std::pair<std::string_view, int> kFirstRunValues[] = {
     {"BombIndex", 0}, {"BgMusic", 1}, {"Voice", 1},
 };
 
+constexpr const char* kTestWord = "你好";
+
+void CheckTestWord() {
+    UserInfoSingleton::Instance().SensitiveWordCheck(
+        kTestWord, [](bool isAllowed) { engine::Log("行不行:{}", isAllowed ? "True" : "False"); });
+}
+
 struct DebugKey {
     std::string_view name;
     void (*action)();
@@ -37,6 +47,7 @@ struct DebugKey {
 /// Keys that are pressed together act in this order.
 constexpr DebugKey kDebugKeys[] = {
     {"P", [] { Data().IncomeExpensesMoney(1000); }},
+    {"J", CheckTestWord},
 };
 
 template <class Manager>
@@ -63,6 +74,13 @@ BundleCache& MainMono::Bundles() { return engine::RunLocal<BundleCache>(); }
 
 void MainMono::GetAssetBundle(const std::string& url, BundleCallback callback) {
     StartRoutine(Bundles().Fetch(url, std::move(callback)));
+}
+
+engine::Routine MainMono::Post() {
+    const std::string url = engine::ServerUrl(engine::Settings().accountUrl, UserInfoSingleton::kWordsCheckPath);
+    const engine::WebForm form = {{"text", kTestWord}};
+    const engine::WebReply reply = co_await engine::Fetch(engine::WebRequest::PostForm(url, form));
+    reply.IsError() ? engine::LogError("{}", reply.error) : engine::Log("{}", reply.body);
 }
 
 void MainMono::Start() {

@@ -29,6 +29,9 @@ public:
     /// Stores what a new player starts with.
     static void InitShopData();
 
+    /// Tries the account server's word check by hand, and logs the reply.
+    static engine::Routine Post();
+
     // ---- Pictures, which arrive in a later frame. A raw image that has gone by then is left alone.
 
     /// The house picture `index`: the one that ships with the game, or else the one that was saved.

@@ -111,6 +111,11 @@ ObjectRef ToolsManager::ShowEffectPool(std::string_view name, Vec3 position, Vec
     return EH->ShowEffectPool(name, position, euler, lifeSeconds, parent, callback);
 }
 
+void ToolsManager::ShowTextEffect(std::string_view name, Vec3 position, Vec3 euler, float lifeSeconds,
+                                  const ObjectRef& parent, std::string text, Callback<ObjectRef> callback) {
+    EH->ShowTextEffect(name, position, euler, lifeSeconds, parent, std::move(text), std::move(callback));
+}
+
 void ToolsManager::HideEffect(const ObjectRef& effect) { EH->HideEffect(effect); }
 void ToolsManager::HidePoolEffect(std::string_view name) { EH->HidePoolEffect(name); }
 void ToolsManager::RemoveAtAllEffect() { EH->RemoveAtAll(); }

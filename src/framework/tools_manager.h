@@ -100,6 +100,9 @@ public:
                          const ObjectRef& parent = nullptr, const Callback<ObjectRef>& callback = nullptr);
     ObjectRef ShowEffectPool(std::string_view name, Vec3 position, Vec3 euler, float lifeSeconds,
                              const ObjectRef& parent = nullptr, const Callback<ObjectRef>& callback = nullptr);
+    /// From the bundle `name` instead.
+    void ShowTextEffect(std::string_view name, Vec3 position, Vec3 euler, float lifeSeconds, const ObjectRef& parent,
+                        std::string text, Callback<ObjectRef> callback = nullptr);
     void HideEffect(const ObjectRef& effect);
     void HidePoolEffect(std::string_view name);
     void RemoveAtAllEffect();

@@ -42,24 +42,24 @@ struct UserInfo {
         int day_max_score = 0;
 
         void Members(auto member) {
-member("user_id", user_id);
-member("is_new", is_new);
-member("user_name", user_name);
-member("user_sex", user_sex);
-member("user_phone", user_phone);
-member("user_image", user_image);
-member("user_level", user_level);
-member("user_gate_all", user_gate_all);
-member("user_upgrade_exp", user_upgrade_exp);
-member("user_now_exp", user_now_exp);
-member("user_gold", user_gold);
-member("user_diamonds", user_diamonds);
-member("user_props", user_props);
-member("user_skins", user_skins);
-member("max_score", max_score);
-member("week_max_score", week_max_score);
-member("daily_share_time", daily_share_time);
-member("day_max_score", day_max_score);
+            member("user_id", user_id);
+            member("is_new", is_new);
+            member("user_name", user_name);
+            member("user_sex", user_sex);
+            member("user_phone", user_phone);
+            member("user_image", user_image);
+            member("user_level", user_level);
+            member("user_gate_all", user_gate_all);
+            member("user_upgrade_exp", user_upgrade_exp);
+            member("user_now_exp", user_now_exp);
+            member("user_gold", user_gold);
+            member("user_diamonds", user_diamonds);
+            member("user_props", user_props);
+            member("user_skins", user_skins);
+            member("max_score", max_score);
+            member("week_max_score", week_max_score);
+            member("daily_share_time", daily_share_time);
+            member("day_max_score", day_max_score);
         }
     };
 
@@ -67,8 +67,8 @@ member("day_max_score", day_max_score);
     std::optional<Data> data;
 
     void Members(auto member) {
-member("code", code);
-member("data", data);
+        member("code", code);
+        member("data", data);
     }
 };
 
@@ -79,10 +79,10 @@ struct RankRequestData {
     int rank_type = 0;
 
     void Members(auto member) {
-member("user_id", user_id);
-member("start_num", start_num);
-member("end_num", end_num);
-member("rank_type", rank_type);
+        member("user_id", user_id);
+        member("start_num", start_num);
+        member("end_num", end_num);
+        member("rank_type", rank_type);
     }
 };
 
@@ -95,12 +95,12 @@ struct RankUserData {
     int rank_score = 0;
 
     void Members(auto member) {
-member("rank", rank);
-member("user_id", user_id);
-member("user_name", user_name);
-member("user_sex", user_sex);
-member("user_image", user_image);
-member("rank_score", rank_score);
+        member("rank", rank);
+        member("user_id", user_id);
+        member("user_name", user_name);
+        member("user_sex", user_sex);
+        member("user_image", user_image);
+        member("rank_score", rank_score);
     }
 };
 
@@ -109,8 +109,8 @@ struct RankGroup {
     std::optional<RankUserData> my_rank;
 
     void Members(auto member) {
-member("all_rank", all_rank);
-member("my_rank", my_rank);
+        member("all_rank", all_rank);
+        member("my_rank", my_rank);
     }
 };
 
@@ -120,9 +120,9 @@ struct RankBackData {
     std::optional<RankGroup> data;
 
     void Members(auto member) {
-member("code", code);
-member("msg", msg);
-member("data", data);
+        member("code", code);
+        member("msg", msg);
+        member("data", data);
     }
 };
 
@@ -132,9 +132,9 @@ struct SubmitRankScore {
     int score = 0;
 
     void Members(auto member) {
-member("user_id", user_id);
-member("rank_type", rank_type);
-member("score", score);
+        member("user_id", user_id);
+        member("rank_type", rank_type);
+        member("score", score);
     }
 };
 
@@ -144,9 +144,9 @@ struct SubmitRankScoreResule {
     std::string data;
 
     void Members(auto member) {
-member("code", code);
-member("msg", msg);
-member("data", data);
+        member("code", code);
+        member("msg", msg);
+        member("data", data);
     }
 };
 
@@ -158,11 +158,11 @@ struct SubmitBaseInfo {
     int user_sex = 0;
 
     void Members(auto member) {
-member("user_id", user_id);
-member("user_name", user_name);
-member("user_phone", user_phone);
-member("user_image", user_image);
-member("user_sex", user_sex);
+        member("user_id", user_id);
+        member("user_name", user_name);
+        member("user_phone", user_phone);
+        member("user_image", user_image);
+        member("user_sex", user_sex);
     }
 };
 
@@ -173,8 +173,8 @@ struct SensitiveWordCheckResule {
     std::string data;
 
     void Members(auto member) {
-member("code", code);
-member("data", data);
+        member("code", code);
+        member("data", data);
     }
 };
 

@@ -19,13 +19,13 @@ struct WeChatLoginData {
     int total_amount = 0;
 
     void Members(auto member) {
-member("user_id", user_id);
-member("nick_name", nick_name);
-member("head_image", head_image);
-member("share_code", share_code);
-member("download_url", download_url);
-member("max_amount", max_amount);
-member("total_amount", total_amount);
+        member("user_id", user_id);
+        member("nick_name", nick_name);
+        member("head_image", head_image);
+        member("share_code", share_code);
+        member("download_url", download_url);
+        member("max_amount", max_amount);
+        member("total_amount", total_amount);
     }
 };
 
@@ -35,9 +35,9 @@ struct WeChatStruct {
     std::optional<WeChatLoginData> data;
 
     void Members(auto member) {
-member("code", code);
-member("msg", msg);
-member("data", data);
+        member("code", code);
+        member("msg", msg);
+        member("data", data);
     }
 };
 
@@ -48,10 +48,10 @@ struct TakeBonusStruct final : Singleton<TakeBonusStruct> {
     bool is_open = false;
 
     void Members(auto member) {
-member("user_id", user_id);
-member("amount", amount);
-member("sign", sign);
-member("is_open", is_open);
+        member("user_id", user_id);
+        member("amount", amount);
+        member("sign", sign);
+        member("is_open", is_open);
     }
 };
 

@@ -5,8 +5,8 @@
 #include "engine/core/md5.h"
 #include "engine/core/settings.h"
 #include "engine/core/text.h"
-#include "online/packing/md5_manager.h"
 #include "online/net_mono.h"
+#include "online/packing/md5_manager.h"
 #include "online/server_reply.h"
 
 namespace proDrav {

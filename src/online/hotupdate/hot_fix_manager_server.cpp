@@ -112,7 +112,8 @@ void HotFixManager::DownloadRes() {
 void HotFixManager::DownloadBundles() {
     std::vector<Source> sources;
     for (const HotfixResData& row : listHotFixResInfo) {
-        std::string url = ServerFile(BundleFolders::FileIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
+        std::string url =
+            ServerFile(BundleFolders::FileIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
         Log("热更下载:{}", url);
         sources.push_back({std::move(url), row.SizeLimit()});
     }

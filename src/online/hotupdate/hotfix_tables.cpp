@@ -81,7 +81,8 @@ std::string SizeText(int size) {
 
     const int kilobytes = size / kUnitsPerKilobyte;
     if (kilobytes < kMegabyte) return fmt::format("{}KB", kilobytes);
-    if (kilobytes < kGigabyte / 2) return fmt::format("本次更新共需要更新内容：{:.1f}MB", double(kilobytes) / kMegabyte);
+    if (kilobytes < kGigabyte / 2)
+        return fmt::format("本次更新共需要更新内容：{:.1f}MB", double(kilobytes) / kMegabyte);
     return fmt::format("{:.2f}GB", double(kilobytes) / kGigabyte);
 }
 

@@ -37,9 +37,9 @@ struct HotfixResData {
     int Size = 0;
 
     void Members(auto member) {
-member("Name", Name);
-member("Md5", Md5);
-member("Size", Size);
+        member("Name", Name);
+        member("Md5", Md5);
+        member("Size", Size);
     }
 
     bool operator==(const HotfixResData&) const = default;

@@ -15,8 +15,8 @@ struct ProInfo {
     int Version = 0;
 
     void Members(auto member) {
-member("proName", proName);
-member("Version", Version);
+        member("proName", proName);
+        member("Version", Version);
     }
 };
 
