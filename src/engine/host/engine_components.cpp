@@ -14,6 +14,7 @@
 #include "engine/tween/animation.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/height_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
@@ -44,6 +45,7 @@ void RegisterEngineComponents() {
     RegisterComponent<Text>("Text");
     RegisterComponent<Clip>("Clip");
     RegisterComponent<Layout>("Layout");
+    RegisterComponent<HeightScaler>("HeightScaler");
     RegisterComponent<PointerTarget>("Blocker");
     RegisterComponent<Button>("Button");
     RegisterComponent<Toggle>("Toggle");

@@ -14,6 +14,8 @@ std::shared_ptr<Font> Font::Decode(const std::string& bytes, AssetStore& /*store
     auto font = std::make_shared<Font>();
     font->m_name = source["name"].AsText();
     font->m_evenDigits = source["evenDigits"].AsBool();
+    font->m_tracking = source["tracking"].AsFloat();
+    font->m_weight = source["weight"].AsFloat();
     for (const Value& path : source["typefaces"].Items()) font->m_typefaces.push_back(path.AsText());
     return font;
 }
@@ -37,7 +39,7 @@ Glyph Font::Search(char32_t character) const {
         const auto face = Resources().Load<Typeface>(path);
         if (!face) continue;
         const unsigned index = face->GlyphIndex(character);
-        glyph = {face, index, face->Advance(index)};
+        glyph = {face, index, face->Advance(index) + m_tracking};
         if (index != 0) break;
     }
     return glyph;

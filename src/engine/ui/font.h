@@ -32,6 +32,8 @@ public:
 
     /// The last part of the resource path.
     const std::string& Name() const { return m_name; }
+    /// In ems: how far every glyph is swollen beyond its design.
+    float Weight() const { return m_weight; }
     /// The reference lasts as long as the font.
     const Glyph& Find(char32_t character) const;
 
@@ -40,6 +42,9 @@ private:
 
     std::string m_name;
     std::vector<std::string> m_typefaces;
+    float m_weight = 0;
+    /// In ems: extra room after every character.
+    float m_tracking = 0;
     /// Gives all digits one width, so that a counting number does not jitter.
     bool m_evenDigits = false;
     mutable std::unordered_map<char32_t, Glyph> m_glyphs;

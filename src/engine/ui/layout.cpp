@@ -32,7 +32,7 @@ Line Measure(std::span<SceneObject* const> items, float spacing) {
 
 void Layout::Describe(Fields& fields) {
     fields("flow", m_flow)("align", m_align)("spacing", m_spacing)("padding", m_padding)("columns", m_columns);
-    fields("fit", m_fit);
+    fields("fit", m_fit)("least", m_least);
 }
 
 void Layout::SettleAll() {
@@ -80,7 +80,7 @@ void Layout::Arrange() {
     if (m_fit) {
         const int axis = m_flow == Flow::Row ? 0 : 1;
         Vec2 size = Object().Size();
-        size[axis] = block[axis] + Padding()[axis];
+        size[axis] = std::max(block[axis] + Padding()[axis], m_least);
         Object().SetSize(size);
     }
 

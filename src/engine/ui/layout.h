@@ -37,6 +37,8 @@ private:
     int m_columns = 0;
     /// Makes a row as wide, and a column or grid as high, as its children.
     bool m_fit = false;
+    /// Fitting stops at this length, and the children are aligned in what is left over.
+    float m_least = 0;
 
     bool m_isQueued = false;
     /// The size for which the children stand right, so that a mere move costs no arranging.

@@ -82,7 +82,7 @@ Vec2 Text::ExtentOf(const Shape& shape) const {
 }
 
 void Text::Draw(Painter& painter) {
-    if (m_text.empty() || painter.PixelsPerUnit() <= 0) return;
+    if (m_text.empty() || painter.PixelsPerUnit() <= 0 || !CurrentShape().font) return;
     const Vec2 extent = Extent();
     const Rect rect = Object().LocalRect();
     const Vec2 corner = rect.min + (rect.Size() - extent) * Fractions(m_align);
@@ -90,7 +90,7 @@ void Text::Draw(Painter& painter) {
     if (const Vec2 seen = painter.ClipWithin(block).Size(); seen.x <= 0 || seen.y <= 0) return;
 
     const float shrink = m_shape->size / m_size;
-    const float body = m_isBold ? kBoldSwell * m_shape->size : 0;
+    const float body = (m_shape->font->Weight() + (m_isBold ? kBoldSwell : 0)) * m_shape->size;
     const float edge = body + m_outline * shrink;
     Color ink = m_outlineColor;
     ink.a *= GetColor().a;

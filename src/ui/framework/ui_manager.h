@@ -39,6 +39,9 @@ public:
         return static_cast<Panel*>(Find(Panel::kName));
     }
 
+    /// By `kName`, for a panel that must not know the other.
+    bool IsOpen(std::string_view name) const { return Find(name) != nullptr; }
+
     /// An instance of a panel's template on a layer; null, and logged, when there is no such template.
     ObjectRef CreatePanel(std::string_view path, panelLevel level) const;
 

@@ -29,9 +29,11 @@ std::string Product(const std::string& resource, std::string_view extension) {
 /// Returns the files of the font's typefaces.
 std::vector<Path> BakeFont(Workshop& workshop, const Path& source) {
     const SourceNode font = SourceNode::Parse(ReadSource(source), source.string());
-    font.AllowOnly({"typefaces", "evenDigits"});
+    font.AllowOnly({"typefaces", "evenDigits", "tracking", "weight"});
     nlohmann::json baked = {{"name", source.stem().string()},
                             {"evenDigits", font["evenDigits"].Or(false)},
+                            {"tracking", font["tracking"].Or(0.0f)},
+                            {"weight", font["weight"].Or(0.0f)},
                             {"typefaces", nlohmann::json::array()}};
     std::vector<Path> files;
     for (const SourceNode& entry : font["typefaces"].Items()) {

@@ -1,0 +1,25 @@
+#include "ui/popups/panel_toast.h"
+
+#include "engine/ui/text.h"
+#include "framework/tools_manager.h"
+
+namespace proDrav {
+namespace {
+
+constexpr float kShownSeconds = 1;
+
+}  // namespace
+
+void PanelToast::Show(std::string_view content) { ShowUI<PanelToast>(panelLevel::Tips)->SetText(content); }
+
+void PanelToast::Init() { m_txtContent = GetComponent<Text>("window/TxtContent"); }
+
+void PanelToast::Destroy() { Tools().RemoveDelay(std::exchange(m_strDelay, {})); }
+
+void PanelToast::SetText(std::string_view text) {
+    if (m_strDelay.IsPending()) return;  // The text on screen keeps its full second.
+    m_txtContent->SetText(text);
+    m_strDelay = Tools().DelayCall(kShownSeconds, Bind([] { CloseSelf<PanelToast>(); }));
+}
+
+}  // namespace proDrav
