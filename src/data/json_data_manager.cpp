@@ -16,7 +16,7 @@ std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", eng
 template <class Record>
 void JsonDataManager::SaveByJson(const Record& data, std::string_view name) const {
     const std::string path = PathOf(name);
-    if (engine::WriteFileAtomically(path, engine::ToJson(data))) engine::Log("SaveDataPath:{}", path);
+    if (engine::WriteFileAtomically(path, engine::ToJson(Record(data)))) engine::Log("SaveDataPath:{}", path);
 }
 
 template <class Record>

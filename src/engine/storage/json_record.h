@@ -83,7 +83,7 @@ std::optional<T> FromJson(std::string_view text) {
 
 /// Compact, on one line.
 template <class T>
-std::string ToJson(T record) {
+std::string ToJson(T&& record) {
     return detail::WriteJson(record);
 }
 
