@@ -6,6 +6,7 @@
 #include "online/hot_fix_mono.h"
 #include "online/hotupdate/hotfix_create_mono.h"
 #include "online/net_mono.h"
+#include "sdk/ui_handle.h"
 #include "ui/framework/const_com_num_text.h"
 #include "ui/framework/fit_safe_area.h"
 #include "ui/framework/rocker_listener.h"
@@ -28,6 +29,8 @@ void RegisterGameComponents() {
     engine::RegisterComponent<NetMono>("NetMono");
     engine::RegisterComponent<HotFixMono>("HotFixMono");
     engine::RegisterComponent<hotupdate::HotfixCreateMono>("HotfixCreateMono");
+    // Platform
+    engine::RegisterComponent<UIHandle>("UIHandle");
 }
 
 }  // namespace proDrav

@@ -2,13 +2,20 @@
 
 #include "app/components.h"
 #include "engine/scene/scene.h"
+#include "host/activity.h"
+#include "sdk/host/android_manager.h"
+#include "sdk/main_thread_dispatcher.h"
 
 namespace proDrav {
 
 Game::Game(engine::RunSettings settings, std::string firstScene) : Run(std::move(settings)) {
     RegisterGameComponents();
+    if (engine::Settings().hasHost) standins::Activity::Launch();
+    MainThreadDispatcher::init();
+
     engine::Scene::Current().Load(std::move(firstScene));
     engine::Scene::Current().EndFrame();
+    engine::SceneObject::Create("AndroidManager")->Add<AndroidManager>();
 }
 
 }  // namespace proDrav

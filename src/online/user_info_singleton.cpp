@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "online/net_mono.h"
 #include "online/server_reply.h"
+#include "sdk/native/kiv_sdk.h"
 
 namespace proDrav {
 namespace {
@@ -35,7 +36,7 @@ std::optional<Reply> ReadSuccess(std::string_view text) {
     return std::nullopt;
 }
 
-void ShowFailure() { engine::Log("数据获取异常"); }
+void ShowFailure() { KivSdk::showToast("数据获取异常"); }
 
 }  // namespace
 

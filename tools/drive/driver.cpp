@@ -11,6 +11,7 @@
 #include "drive/object_path.h"
 #include "engine/core/files.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/ordered_map.h"
 #include "engine/core/text.h"
 #include "engine/core/wall_clock.h"
 #include "engine/host/input.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/pointers.h"
+#include "host/activity.h"
 
 namespace drive {
 namespace {
@@ -104,7 +106,12 @@ void Driver::Start(std::int64_t unixSeconds) {
     m_game.reset();
     m_game = std::make_unique<proDrav::Game>(m_settings);
     WallClock::Set(unixSeconds);
+    TellHostVideoAnswer();
     Step();
+}
+
+void Driver::TellHostVideoAnswer() const {
+    if (const auto host = standins::Activity::Current()) host->SetVideoAnswer(m_videoAnswer);
 }
 
 void Driver::Play(std::istream& script) {
@@ -129,10 +136,10 @@ void Driver::Execute(std::string_view line) {
         void (Driver::*run)(Arguments&);
     };
     static constexpr Command kCommands[] = {
-        {"wait", &Driver::Wait}, {"until", &Driver::Until},     {"gone", &Driver::Gone},     {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag}, {"release", &Driver::Release}, {"key", &Driver::Key},       {"text", &Driver::Text},
-        {"tree", &Driver::Tree}, {"pref", &Driver::Pref},       {"expect", &Driver::Expect}, {"set", &Driver::Set},
-        {"date", &Driver::Date}, {"restart", &Driver::Restart}, {"shot", &Driver::Shot},
+        {"wait", &Driver::Wait}, {"until", &Driver::Until},     {"gone", &Driver::Gone},       {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag}, {"release", &Driver::Release}, {"key", &Driver::Key},         {"text", &Driver::Text},
+        {"tree", &Driver::Tree}, {"pref", &Driver::Pref},       {"expect", &Driver::Expect},   {"set", &Driver::Set},
+        {"date", &Driver::Date}, {"video", &Driver::Video},     {"restart", &Driver::Restart}, {"shot", &Driver::Shot},
     };
 
     Arguments arguments(line);
@@ -222,6 +229,16 @@ void Driver::Date(Arguments& arguments) {
         Fail("a date looks like 2027-01-04T09:00");
     }
     WallClock::Set(std::mktime(&time));
+}
+
+void Driver::Video(Arguments& arguments) {
+    using enum standins::VideoAnswer;
+    const OrderedMap<std::string_view, standins::VideoAnswer> answers = {
+        {"success", Success}, {"fail", Fail}, {"twice", Twice}, {"silent", Silent}};
+    const standins::VideoAnswer* answer = answers.Find(arguments.Word());
+    if (!answer) drive::Fail("the answer is success, fail, twice or silent");
+    m_videoAnswer = *answer;
+    TellHostVideoAnswer();
 }
 
 void Driver::Restart(Arguments& /*arguments*/) { Start(WallClock::UnixSeconds()); }

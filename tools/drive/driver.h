@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "engine/core/math.h"
+#include "host/video_answer.h"
 
 namespace drive {
 
@@ -34,6 +35,7 @@ private:
 
     void Execute(std::string_view line);
     void Start(std::int64_t unixSeconds);
+    void TellHostVideoAnswer() const;
     void AwaitPresence(Arguments& arguments, bool wanted);
 
     void Wait(Arguments& arguments);
@@ -49,6 +51,7 @@ private:
     void Expect(Arguments& arguments);
     void Set(Arguments& arguments);
     void Date(Arguments& arguments);
+    void Video(Arguments& arguments);
     void Restart(Arguments& arguments);
     void Shot(Arguments& arguments);
 
@@ -57,6 +60,8 @@ private:
     std::unique_ptr<proDrav::Game> m_game;
     /// Where the dragging finger is, while it is down.
     std::optional<engine::Vec2> m_dragged;
+    /// Kept here, because it holds across a restart.
+    standins::VideoAnswer m_videoAnswer = standins::VideoAnswer::Success;
 };
 
 }  // namespace drive

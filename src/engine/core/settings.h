@@ -31,6 +31,8 @@ struct RunSettings {
     int height = 615;
     /// False on a stepped clock: no window opens and no sound device is touched.
     bool hasWindow = false;
+    /// False leaves out the host activity, and with it videos, toasts and the legal pages.
+    bool hasHost = true;
 };
 
 const RunSettings& Settings();

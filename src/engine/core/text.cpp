@@ -36,6 +36,15 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
+}
+
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 std::optional<std::int64_t> ParseInt64(std::string_view text) { return Parse<std::int64_t>(text); }
 

@@ -3,7 +3,9 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/run_local.h"
 #include "engine/host/engine_components.h"
+#include "engine/host/host_bridge.h"
 #include "engine/host/input.h"
+#include "engine/host/native_library.h"
 #include "engine/net/web_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
@@ -24,6 +26,8 @@ Run::Run(RunSettings settings) {
 Run::~Run() {
     Scene::Current().Clear();
     ReleaseDropped();
+    HostBridge::Disconnect();
+    NativeLibrary::UnloadAll();
     DropRunLocals();
 }
 
@@ -33,6 +37,7 @@ void Run::Step() {
 
     Input::BeginFrame();
     Pointers::Current().Dispatch();
+    HostBridge::DeliverMessages();
 
     scene.RunStarts();
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "framework/tools_manager.h"
+#include "sdk/kiv_game.h"
 
 namespace proDrav {
 
@@ -34,6 +35,8 @@ void BasePanelExtend::AddBtnClick(std::string_view path, Callback<> action, Voic
 void BasePanelExtend::PlayVoice(VoiceType voice) {
     if (voice != VoiceType::V) Tools().PlayAudio(static_cast<Sound>(voice));
 }
+
+void BasePanelExtend::ShowVideo(Callback<> action) { KivGame::OpenAd(std::move(action)); }
 
 void BasePanelExtend::RegisterAction(std::string_view name, FuncEvent::Action action) {
     FuncEvent::RegisterAction(ClassName(), name, std::move(action), this);

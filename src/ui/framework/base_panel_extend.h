@@ -69,6 +69,10 @@ protected:
         return UI().ShowPanel<Panel>(level);
     }
 
+    /// Plays a rewarded video and runs `action` once if it is watched. The reward is owed even when the panel has
+    /// closed by then, so do not `Bind` a payment: make it `engine::Unowned`, with a `Ref` for what it shows.
+    static void ShowVideo(Callback<> action);
+
     template <class System>
     static decltype(auto) GetSystem() {
         return Data().GetSystem<System>();
