@@ -10,6 +10,7 @@
 #include "ui/framework/const_com_num_text.h"
 #include "ui/framework/fit_safe_area.h"
 #include "ui/framework/rocker_listener.h"
+#include "ui/lobby/node_money.h"
 
 namespace proDrav {
 
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     // Interface
     engine::RegisterComponent<ConstComNumText>("ConstComNumText");
     engine::RegisterComponent<FitSafeArea>("FitSafeArea");
+    engine::RegisterComponent<NodeMoney>("NodeMoney");
     engine::RegisterComponent<RockerListener>("RockerListener");
 
     // Online

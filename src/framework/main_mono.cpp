@@ -16,6 +16,7 @@
 #include "framework/tools_manager.h"
 #include "online/user_info_singleton.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/lobby/panel_start_loading.h"
 
 namespace proDrav {
 namespace {
@@ -99,6 +100,7 @@ void MainMono::Start() {
     StartRoutine(OnOneSecond());
     StartRoutine(OnFixedTimeSecond());
 
+    UI().ShowPanel<PanelStartLoading>(panelLevel::Normal);
     Tools().PlayBgAudio(Music::MainBgm);
     engine::Log("读数据:{}", Tables().GetPropsGenerate(kProbedPropsRow).Box);
 }
