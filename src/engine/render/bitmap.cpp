@@ -15,6 +15,8 @@ using StreamPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 constexpr int kPixelBytes = sizeof(Pixel);
 
 SDL_Surface* ReadSurface(SDL_RWops* stream) {
+    // The library's own start on first use is not safe from several threads.
+    [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     // Pictures also come from the network, so the library's many other formats stay out of reach.
     if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
     return IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;

@@ -36,7 +36,7 @@ TexturePage::TexturePage(Bitmap pixels)
     : m_pixels(std::move(pixels)), m_width(m_pixels.Width()), m_height(m_pixels.Height()) {}
 
 Bitmap TexturePage::Read(int x, int y, int width, int height) const {
-    if (m_png.empty()) return m_pixels.Cropped(x, y, width, height);
+    if (!IsCompressed()) return m_pixels.Cropped(x, y, width, height);
 
     std::optional<Bitmap> whole = Bitmap::Decode(m_png);
     if (!whole) {

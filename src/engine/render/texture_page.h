@@ -36,6 +36,8 @@ public:
     /// Replaces a part of a page that was made from pixels. Also fine in the middle of drawing.
     void Write(int x, int y, const Bitmap& pixels);
 
+    /// Such a page never changes, so any thread may read it.
+    bool IsCompressed() const { return !m_png.empty(); }
     /// A page that is written to is drawn at its own resolution and needs no smaller copies.
     bool IsWritten() const { return m_isWritten; }
     /// What was written since the last call.

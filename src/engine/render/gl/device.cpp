@@ -21,6 +21,8 @@ constexpr int kSheetStep = 128;
 /// Shaders get the time modulo this, while a float still holds it well. Whole frequencies loop without a jump.
 constexpr double kTimePeriod = 200 * glm::pi<double>();
 
+constexpr std::string_view kMainTexture = "_MainTex";
+
 constexpr std::size_t kQuadCorners = 4;
 constexpr std::array<std::uint32_t, 6> kQuadTriangles = {0, 1, 2, 0, 2, 3};
 
@@ -59,7 +61,7 @@ Device::Device() : m_quadShader(Resources().Load<Shader>("Shader/Quad")) {
 }
 
 void Device::Draw(const DrawList& list, Output output) {
-    m_pages.Sweep();
+    PreparePages(list);
     if (!list.figures.empty()) DrawFigures(list);
 
     const glm::ivec2 size(list.size);
@@ -99,6 +101,17 @@ const Program* Device::Use(const ShaderPtr& shader, Variant variant, const Mater
     return &program;
 }
 
+void Device::PreparePages(const DrawList& list) {
+    m_pages.BeginPicture();
+    for (const DrawList::PosedMesh& posed : list.meshes) {
+        if (const TexturePtr texture = posed.material->GetTexture(kMainTexture)) m_pages.Prepare(texture->Page());
+    }
+    for (const DrawList::Batch& batch : list.batches) {
+        if (batch.style.page) m_pages.Prepare(*batch.style.page);
+    }
+    m_pages.Trim();
+}
+
 void Device::DrawFigures(const DrawList& list) {
     m_sheet.Bind({SheetSide(m_sheet.Size().x, list.sheetSize.x), SheetSide(m_sheet.Size().y, list.sheetSize.y)});
     glClearColor(0, 0, 0, 0);
@@ -136,7 +149,7 @@ void Device::DrawMesh(const DrawList& list, const DrawList::PosedMesh& posed, co
         glCullFace(culled);
         DrawTriangles(mesh.indices.data(), indexCount);
     };
-    pass(posed.material->GetTexture("_MainTex") ? Variant::Textured : Variant::Plain, GL_BACK, mesh.indices.size());
+    pass(posed.material->GetTexture(kMainTexture) ? Variant::Textured : Variant::Plain, GL_BACK, mesh.indices.size());
     // The outline is the inside of a slightly larger copy.
     pass(Variant::Outline, GL_FRONT, mesh.outlinedIndexCount);
 }

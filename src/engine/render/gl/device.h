@@ -27,6 +27,7 @@ private:
     /// Null when the shader is broken.
     const Program* Use(const ShaderPtr& shader, Variant variant, const Material* material);
 
+    void PreparePages(const DrawList& list);
     void DrawFigures(const DrawList& list);
     void DrawMesh(const DrawList& list, const DrawList::PosedMesh& posed, const Mat4& toSheet);
     void DrawQuads(const DrawList& list);

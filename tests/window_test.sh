@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window: resizes it, clicks the start button and closes it. Also checks what it says
+# when it cannot start. Needs a display; scripts/test gives it a virtual one.
+set -euo pipefail
+
+game=$(realpath "$1")
+work=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL= SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "window test: $1" >&2
+    cat "$work/log" >&2
+    exit 1
+}
+
+# Repeats a command for up to twenty seconds, until it succeeds.
+eventually() {
+    for _ in {1..100}; do
+        "$@" && return
+        sleep 0.2
+    done
+    return 1
+}
+
+# refuses MESSAGE COMMAND...
+refuses() {
+    local status=0
+    timeout 20 "${@:2}" 2>"$work/log" || status=$?
+    [[ $status == 1 ]] && grep -q "$1" "$work/log" || fail "expected '$1' and status 1, got status $status"
+}
+
+find_window() { window=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvat$'); }
+has_ended() { ! kill -0 "$pid" 2>/dev/null; }
+# Only the main scene stores this preference.
+is_in_main_scene() { grep -rqs MyBest "$MORVAT_DATA_DIR"; }
+click_start() { xdotool mousemove --window "$window" 512 680 click 1 && is_in_main_scene; }
+
+refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$work" "$game"
+refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
+mkdir "$work/bin" && cp "$game" "$work/bin/"
+refuses "content" "$work/bin/morvat"
+
+"$game" 2>"$work/log" &
+pid=$!
+eventually find_window || fail "no window opened"
+# At the first size, the point that is clicked lies below the window.
+xdotool windowsize --sync "$window" 1024 768
+is_in_main_scene && fail "the game started by itself"
+eventually click_start || fail "the start button did not take the click"
+
+# There is no window manager here to press the close button; this signal arrives as the same request to quit.
+kill -TERM "$pid"
+eventually has_ended || fail "the game did not end"
+wait "$pid" || fail "the game ended with status $?"
+pid=
+echo "window test: passed"
