@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/frame_time.h"
+#include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/tween/ease.h"
 
@@ -81,15 +82,27 @@ struct Animation::Track {
     Curve<Channel::Factor> opacity;
 };
 
+struct Animation::Clip {
+    void Describe(Fields& fields) { fields("tracks", tracks)("loop", loop); }
+
+    std::shared_ptr<const std::vector<Track>> tracks;
+    bool loop = false;
+};
+
 void Animation::Describe(Fields& fields) {
     fields("tracks", m_tracks)("autoplay", m_autoplay)("loop", m_loop)("unscaled", m_unscaled)("delay", m_delay);
+    fields("clips", m_clips);
 }
 
-void Animation::Awake() {
+void Animation::Awake() { FindSubjects(); }
+
+void Animation::FindSubjects() {
+    m_subjects.clear();
+    m_length = 0;
     if (!m_tracks) return;
     for (const Track& track : *m_tracks) {
         const ObjectRef object = Object().Find(track.target.path);
-        m_subjects.push_back({object, object->LocalRotation(), object->LocalScale(), Vec3(0)});
+        m_subjects.push_back({object, object->LocalRotation(), object->LocalScale(), object->Opacity(), Vec3(0)});
         m_length = std::max(m_length, track.Length());
     }
 }
@@ -103,6 +116,30 @@ void Animation::Play() {
     m_isPlaying = true;
     Resume(m_loop ? Phase::BeforeDraw : Phase::Animate);
     Apply();
+}
+
+void Animation::Play(std::string_view clipName) {
+    const Clip* clip = m_clips ? m_clips->Find(clipName) : nullptr;
+    if (!clip) return LogError("'{}' has no animation clip '{}'", Object().Name(), clipName);
+    Stop();
+    m_tracks = clip->tracks;
+    m_loop = clip->loop;
+    FindSubjects();
+    Play();
+}
+
+void Animation::Stop() {
+    m_isPlaying = false;
+    for (std::size_t i = 0; i < m_subjects.size(); ++i) {
+        const Track& track = (*m_tracks)[i];
+        Subject& subject = m_subjects[i];
+        SceneObject* object = subject.object.Get();
+        if (!object) continue;
+        if (track.offset) object->SetLocalPosition(object->LocalPosition() - std::exchange(subject.appliedOffset, {}));
+        if (track.rotation) object->SetLocalRotation(subject.restRotation);
+        if (track.scale) object->SetLocalScale(subject.restScale);
+        if (track.opacity) object->SetOpacity(subject.restOpacity);
+    }
 }
 
 void Animation::Animate() { m_isPlaying && !m_loop ? Apply() : Suspend(Phase::Animate); }
