@@ -17,6 +17,9 @@
 #include "systems/settlement_system.h"
 #include "systems/sign_system.h"
 #include "systems/task_system.h"
+#include "ui/daily/panel_sign.h"
+#include "ui/daily/panel_task.h"
+#include "ui/daily/panel_tips.h"
 
 namespace proDrav {
 namespace {
@@ -55,6 +58,7 @@ void PanelMain::Init() {
     if (!Main().CheckGuidance(NewGuidance::GuidancePanelMain)) ChangeSign();
     OfferLeisureGames();
     RegisterAction("__ChangeSign", [this](int) { return ChangeSign(); });
+    PanelTips::Show();
 }
 
 void PanelMain::AddEvent() {
@@ -68,6 +72,8 @@ void PanelMain::AddEvent() {
 }
 
 void PanelMain::AddDoors() {
+    AddBtnClick(m_ui->Btn("BtnSign"), [] { ShowUI<PanelSign>(panelLevel::Window); });
+    AddBtnClick(m_ui->Btn("BtnTask"), [] { ShowUI<PanelTask>(panelLevel::Window); });
     AddBtnClick(m_ui->Btn("BtnRank"), [] { engine::Log("排行榜"); });
     if (const auto leisure = m_ui->Btn("BtnOppo")) AddBtnClick(leisure, &KivGame::JumpLeisureSubject);
 }
@@ -121,6 +127,7 @@ int PanelMain::ChangeSign() {
         m_ui->Btn("BtnSign")->Object().SetActive(false);
         return 0;
     }
+    if (!sign.IsTodaySign()) ShowUI<PanelSign>(panelLevel::Window);
     m_ui->Img("ImgSign1")->Object().SetActive(sign.IsSignTwo());
     m_ui->Img("ImgSign2")->Object().SetActive(!sign.IsSignTwo());
     return 1;
@@ -157,6 +164,7 @@ void PanelMain::StartGame(GamePattern pattern) {
     CloseSelf<PanelMain>();
     Main().SetGameState(GameState::Runtime);
     Main().SetGamePattern(pattern);
+    PanelTips::Close();
     GetSystem<TaskSystem>().UpdateDayTask(GameOtherType::TaskPlayCount, 1);
 }
 
