@@ -1,0 +1,88 @@
+#include "engine/net/web_request.h"
+
+#include <gmock/gmock.h>
+
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using namespace engine;
+using support::LoopbackServer;
+using testing::HasSubstr;
+
+class WebRequestTest : public support::EngineTest {
+protected:
+    WebReply Ask(const WebRequest& request) {
+        std::optional<WebReply> answer;
+        request.Send(Unowned([&](WebReply reply) { answer = std::move(reply); }));
+        EXPECT_FALSE(answer) << "a reply belongs in a later frame";
+        support::StepUntilAnswered([&] { Step(); });
+        return answer.value();
+    }
+
+    LoopbackServer m_server;
+};
+
+TEST_F(WebRequestTest, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
+    const std::string body(100'000, 'x');
+    m_server.Set("/whole", {{body}});
+    m_server.Set("/cut", {{.body = body, .delivery = LoopbackServer::Delivery::CutOff}});
+
+    EXPECT_EQ(Ask(WebRequest::Get(m_server.Url() + "/whole", body.size())).body, body);
+
+    const WebReply missing = Ask(WebRequest::Get(m_server.Url() + "/missing"));
+    EXPECT_TRUE(missing.IsError() && !missing.IsNetworkError());
+    EXPECT_EQ(missing.body, "No such file");
+
+    const std::string closedPort = LoopbackServer().Url();
+    for (const WebRequest& request :
+         {WebRequest::Get(m_server.Url() + "/whole", body.size() - 1), WebRequest::Get(m_server.Url() + "/cut"),
+          WebRequest::Get(closedPort), WebRequest::Get(ServerUrl("", "/etc/passwd"))}) {
+        const WebReply reply = Ask(request);
+        EXPECT_TRUE(reply.IsError() && reply.IsNetworkError() && reply.body.empty()) << request.url;
+    }
+}
+
+TEST_F(WebRequestTest, ReadsLocalFilesButNeverOnAServersSayingSo) {
+    const std::string odd = m_dataDir.Write("my 100% #1 存档?.txt", "odd");
+    for (const char* scheme : {"file://", "file:///", ""}) EXPECT_EQ(Ask(WebRequest::Get(scheme + odd)).body, "odd");
+    EXPECT_TRUE(Ask(WebRequest::Get("file://" + odd, 2)).IsError());
+
+    m_server.Set("/there", {{"moved"}});
+    m_server.Set("/web", {{.status = 302, .location = "/there"}});
+    m_server.Set("/local", {{.status = 302, .location = "file://" + m_dataDir.Write("secret", "secret")}});
+    EXPECT_EQ(Ask(WebRequest::Get(m_server.Url() + "/web")).body, "moved");
+    EXPECT_TRUE(Ask(WebRequest::Get(m_server.Url() + "/local")).IsNetworkError());
+}
+
+TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
+    LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
+    impostor.Set("/", {{"trust me"}});
+
+    EXPECT_THAT(Ask(WebRequest::Post(impostor.Url() + "/", "private", "text/plain")).error, HasSubstr("certificate"));
+    EXPECT_TRUE(impostor.TakeRequests().empty());
+}
+
+TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnersEndNorQuitting) {
+    m_server.Set("/silent", {{.body = "never whole", .delivery = LoopbackServer::Delivery::Stall}});
+    const WebRequest silent = WebRequest::Get(m_server.Url() + "/silent");
+    const auto unexpected = [](const WebReply&) { ADD_FAILURE(); };
+
+    auto owner = std::make_unique<Tracked>();
+    silent.Send(owner->Bind(unexpected));
+    bool isOtherAnswered = false;
+    WebRequest::Get(m_server.Url()).Send(Unowned([&](const WebReply&) { isOtherAnswered = true; }));
+    while (!isOtherAnswered) Step();
+    EXPECT_TRUE(WebRequest::IsAnyUnderWay());
+
+    owner.reset();
+    Step();
+    EXPECT_FALSE(WebRequest::IsAnyUnderWay());
+
+    silent.Send(unexpected);
+    Restart();
+    EXPECT_FALSE(WebRequest::IsAnyUnderWay());
+}
+
+}  // namespace

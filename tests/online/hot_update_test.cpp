@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/json_record.h"
+#include "framework/tools_manager.h"
+#include "online/hotupdate/hot_fix_manager.h"
+#include "support/driver_test.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace proDrav;
+using namespace proDrav::hotupdate;
+using engine::LogLevel;
+using support::LoopbackServer;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Delivery = LoopbackServer::Delivery;
+
+constexpr const char* kBundle = "/Android/TextEffect.assetbundle";
+constexpr const char* kStart = "tap PanelStart/Button\n";
+constexpr const char* kOffer = "tap PanelStart/Button\nuntil PanelHotFix 60\nwait 0.3\n";
+constexpr const char* kDownload = "tap PanelHotFix/Download\n";
+constexpr const char* kArrive = "until EffectGroup 60\nwait 0.1\n";
+
+std::string BundleOf(const std::string& name, const std::string& child) {
+    const std::string json = R"({"name":")" + name + R"(","children":[{"name":")" + child + R"("}]})";
+    return engine::AssetBundle::Pack({{name + ".template", json}}, name + ".template");
+}
+
+/// The player has version 1, whose text effect is a bare "Old"; the server offers this build's as version 2.
+class HotUpdateTest : public support::DriverTest {
+protected:
+    HotUpdateTest() {
+        const fs::path tool = fs::read_symlink("/proc/self/exe").replace_filename("morvat-pack");
+        EXPECT_EQ(std::system(("'" + tool.string() + "' '" + m_served.Path() + "/qorn3d' 2").c_str()), 0);
+        m_server.Serve(m_served.Path());
+        m_settings.contentUrl = m_server.Url() + "/qorn3d/";
+
+        m_settings.streamingDir = m_package.Path();
+        ResTable rows = {HotfixResData::Describing("TextEffect", m_oldBundle)};
+        engine::WriteFileAtomically(m_package.Path() + kBundle, m_oldBundle);
+        m_package.Write(kResInfoTxt, TableFile(engine::ToJson(rows)));
+        m_package.Write(kVersionTxt, TableFile(R"({"Version":1})"));
+    }
+
+    std::string Served(const std::string& path) const { return *engine::ReadFile(m_served.Path() + "/qorn3d" + path); }
+    void Override(const std::string& path, std::optional<LoopbackServer::Answer> answer) {
+        m_server.Set("/qorn3d" + path, std::move(answer));
+    }
+    std::vector<std::string> Fetched() {
+        std::vector<std::string> paths;
+        for (const auto& request : m_server.TakeRequests()) paths.push_back(request.target.substr(sizeof "/qorn3d"));
+        return paths;
+    }
+
+    std::string Stored(const std::string& file) const {
+        return engine::ReadFile(m_dataDir.Path() + "/Android/" + file).value_or("");
+    }
+    int StoredVersion() const { return ParseVersion(TableText(Stored(kVersionTxt))).value_or(0); }
+
+    void ShowEffect() { Tools().ShowTextEffect("TextEffect", {}, {}, 0, nullptr, "双杀"); }
+
+    void ExpectOldVersion() {
+        EXPECT_EQ(StoredVersion(), 1);
+        EXPECT_EQ(Stored(kResInfoTxt), engine::ReadFile(m_package.Path() + "/" + kResInfoTxt));
+        ShowEffect();
+        Play("until EffectGroup/TextEffect/Old");
+    }
+
+    void ExpectUpdateToWork() {
+        Play(std::string(kOffer) + kDownload + kArrive);
+        EXPECT_EQ(StoredVersion(), 2);
+        ShowEffect();
+        Play("until EffectGroup/TextEffect/Burst\nexpect TextEffect/Canvas/Text 双杀");
+    }
+
+    const std::string m_oldBundle = BundleOf("TextEffect", "Old");
+    support::TempDir m_package;
+    support::TempDir m_served;
+    LoopbackServer m_server;
+};
+
+TEST_F(HotUpdateTest, SkippingKeepsTheOldEffectAndUpdatingBringsTheNewOne) {
+    const std::size_t kilobytes = (Served(kBundle).size() + 127) / 1024;
+    EXPECT_EQ(Play(std::string(kOffer) + "text PanelHotFix/Text"), std::to_string(kilobytes) + "KB");
+    Play(std::string("tap PanelHotFix/Start\n") + kArrive);
+    EXPECT_EQ(Logged("主动跳过更新"), 1);
+    ExpectOldVersion();
+
+    Play("restart");
+    ExpectUpdateToWork();
+
+    Fetched();
+    Play(std::string("restart\n") + kStart + kArrive);
+    EXPECT_THAT(Fetched(), ElementsAre("Version.txt"));
+}
+
+TEST_F(HotUpdateTest, FetchesExactlyTheDifferenceHoweverOftenThePlayerPresses) {
+    const std::string extra = BundleOf("新 皮肤", "Skin");
+    ResTable rows = {HotfixResData::Describing("TextEffect", m_oldBundle), HotfixResData::Describing("新 皮肤", extra)};
+    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    Override("/Android/新 皮肤.assetbundle", {{extra}});
+
+    Play(kStart);
+    HotFixManager::Instance().StartGame();
+    Play("until PanelHotFix 60");
+    EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt"));
+
+    HotFixManager::Instance().DownloadRes();
+    HotFixManager::Instance().DownloadRes();
+    Play(kArrive);
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("Android/%E6%96%B0%20%E7%9A%AE%E8%82%A4.assetbundle", "Version.txt",
+                                                "ResInfoJson.txt"));
+    EXPECT_EQ(Stored("新 皮肤.assetbundle"), extra);
+    EXPECT_EQ(StoredVersion(), 2);
+}
+
+TEST_F(HotUpdateTest, TheGameStartsWithoutAServerThatAnswers) {
+    m_settings.contentUrl = LoopbackServer().Url();
+    Play(std::string(kStart) + kArrive);
+    ExpectOldVersion();
+}
+
+TEST_F(HotUpdateTest, ABadDownloadLeavesAGameThatStartsAndThenUpdates) {
+    const std::string good = Served(kBundle);
+    std::string corrupted = good;
+    corrupted[good.size() / 2] ^= 1;
+    const LoopbackServer::Answer answers[] = {
+        {.body = good, .delivery = Delivery::CutOff},
+        {corrupted},
+        {good, 503},
+        {good + std::string(2 << 20, 'x')},
+        {.status = 302, .location = "file://" + m_served.Path() + "/qorn3d" + kBundle},
+    };
+    for (const auto& answer : answers) {
+        Override(kBundle, answer);
+        Play(std::string(kOffer) + kDownload + kArrive);
+        ExpectOldVersion();
+        Play("restart");
+    }
+    EXPECT_EQ(Logged("六、服务器下载完成，错误：1"), std::ssize(answers));
+    EXPECT_EQ(Logged("The reply is longer than"), 1);
+
+    Override(kBundle, std::nullopt);
+    ExpectUpdateToWork();
+}
+
+TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
+    // Once within the bundle, and once between the bundle and the tables.
+    for (const char* path : {kBundle, "/Version.txt"}) {
+        Play(kOffer);
+        Fetched();
+        Override(path, {{.body = Served(path), .delivery = Delivery::Stall}});
+        Play(kDownload);
+        for (int frame = 0; !testing::Value(Fetched(), testing::Contains(path + 1)); ++frame) {
+            ASSERT_LT(frame, 600);
+            Play("wait 0.1");
+        }
+        Play("restart");
+        EXPECT_EQ(StoredVersion(), 1);
+        Override(path, std::nullopt);
+    }
+    ExpectUpdateToWork();
+}
+
+TEST_F(HotUpdateTest, TablesThatChangedSinceTheOfferAreNotStored) {
+    const std::pair<const char*, const char*> changes[] = {{"/Version.txt", R"({"Version":3})"},
+                                                           {"/ResInfoJson.txt", R"([{"Name":"Later"}])"}};
+    for (const auto& [path, text] : changes) {
+        Play(kOffer);
+        Override(path, {{TableFile(text)}});
+        Play(std::string(kDownload) + kArrive + "restart");
+        EXPECT_EQ(StoredVersion(), 1) << path;
+        Override(path, std::nullopt);
+    }
+}
+
+TEST_F(HotUpdateTest, AHostileTableIsTriedThreeTimesAndNeverObeyed) {
+    ResTable rows = {HotfixResData::Describing("../Escaped", "bytes")};
+    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    Play(kStart);
+    for (int second = 0; Logged("五、无法读取服务器资源表") == 0; ++second) {
+        ASSERT_LT(second, 60);
+        Play("wait 1");
+    }
+    EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "ResInfoJson.txt", "ResInfoJson.txt"));
+    TakeLog(LogLevel::Error);
+
+    Override("/ResInfoJson.txt", std::nullopt);
+    ExpectUpdateToWork();
+}
+
+TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
+    fs::remove(m_package.Path() + kBundle);
+    Override("/ResInfoJson.txt", {{*engine::ReadFile(m_package.Path() + "/" + kResInfoTxt)}});
+    Override(kBundle, {{m_oldBundle}});
+
+    Play(kOffer);
+    EXPECT_EQ(Logged("三、****拷贝资源错误:1"), 1);
+    EXPECT_EQ(StoredVersion(), 0);
+
+    Play(std::string(kDownload) + kArrive);
+    EXPECT_EQ(Stored("TextEffect.assetbundle"), m_oldBundle);
+}
+
+TEST_F(HotUpdateTest, AnUnreadableLocalTableIsRepairedOnlyOnce) {
+    engine::WriteFileAtomically(m_dataDir.Path() + "/Android/" + kVersionTxt, TableFile(R"({"Version":1})"));
+    m_package.Write(kResInfoTxt, "damaged");
+    Play(kStart);
+    support::StepUntilAnswered([&] { Play("wait 0.05"); });
+
+    EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("五、本地Persistent写入“资源表”错误"));
+    EXPECT_EQ(Logged("读到Persistent资源表:"), 1);
+}
+
+TEST_F(HotUpdateTest, ABundleIsFetchedOnceAndServedAtOnceAfterwards) {
+    m_settings.contentUrl.clear();
+    Play(std::string(kStart) + kArrive);
+    engine::WriteFileAtomically(m_dataDir.Path() + "/Android/Damaged.assetbundle", m_oldBundle.substr(9));
+    engine::WriteFileAtomically(m_dataDir.Path() + "/Android/Bytes.assetbundle",
+                                engine::AssetBundle::Pack({{"Bytes.bytes", "x"}}, "Bytes.bytes"));
+
+    std::vector<std::string> heard;
+    const auto ask = [&](const std::string& path) {
+        const auto note = [&heard, path](const ObjectRef& copy) {
+            heard.push_back(path + (copy && copy->Position() == Vec3(1, 2, 3) ? " placed" : " null"));
+        };
+        HotFixManager::Instance().ABLoadObjAsync(path, {1, 2, 3}, {}, nullptr, engine::Unowned(note));
+    };
+    for (const char* path : {"Effect/TextEffect", "TextEffect", "Damaged", "Bytes"}) ask(path);
+    EXPECT_THAT(heard, ElementsAre());
+    Play("wait 0.1");
+    ask("Damaged");
+    ask("Other/TextEffect");
+    EXPECT_THAT(heard, ElementsAre("Effect/TextEffect placed", "Bytes null", "Other/TextEffect placed"));
+    Play("wait 0.1");
+    EXPECT_EQ(Logged("加载资源出错:"), 1);
+}
+
+}  // namespace
