@@ -54,6 +54,14 @@ protected:
         return m_server.TakeRequests();
     }
 
+    /// The toast that the last exchange has raised, if any. It is gone afterwards.
+    std::string TakeToast() {
+        Step(2);
+        const std::string text = IsShown("TxtToast") ? TextOf("TxtToast") : "";
+        Wait(3);
+        return text;
+    }
+
     /// Notes the reply's code, or "null".
     template <class Reply>
     Callback<const Reply*> Note() {
@@ -129,10 +137,10 @@ TEST_F(AccountServerTest, KeepsRankListsByTypeAndToastsAFailure) {
         m_server.Set("/rank/pwrkt", {{reply}});
         User().RankRequest(1, note);
         Exchange();
+        EXPECT_EQ(TakeToast(), "数据获取异常") << reply;
     }
     EXPECT_THAT(m_heard, ElementsAre("B"));
     EXPECT_FALSE(User().m_Data1);
-    EXPECT_EQ(Logged("数据获取异常"), 2);
 }
 
 TEST_F(AccountServerTest, ANameIsOnlyConfirmedByCodeZero) {
@@ -156,9 +164,9 @@ TEST_F(AccountServerTest, ChecksWordsAsAForm) {
         User().SensitiveWordCheck("a b&c=好",
                                   Unowned([&](bool isFine) { m_heard.emplace_back(isFine ? "yes" : "no"); }));
         EXPECT_THAT(Exchange(), ElementsAre(WordCheck("text=a%20b%26c%3D%E5%A5%BD")));
+        if (const std::string toast = TakeToast(); !toast.empty()) m_heard.push_back(toast);
     }
-    EXPECT_THAT(m_heard, ElementsAre("yes", "no"));
-    EXPECT_EQ(Logged("数据获取异常"), 1);
+    EXPECT_THAT(m_heard, ElementsAre("yes", "no", "数据获取异常"));
 }
 
 TEST_F(AccountServerTest, TheDevelopersProbesReachTheServer) {
