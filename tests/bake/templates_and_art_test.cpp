@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bake/art/bake_art.h"
+#include "bake/fonts/bake_fonts.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/workshop.h"
 #include "engine/core/files.h"
@@ -43,6 +44,16 @@ TEST_F(Bake, OnlyStaleProductsAreMadeAndOrphansRemoved) {
 
     Run([](Workshop&) {});
     EXPECT_FALSE(engine::FileExists(m_dataDir.Path() + "/out/a.out"));
+}
+
+TEST_F(Bake, ACharacterThatNoFontHasIsAMistake) {
+    m_dataDir.Write("content/fonts/Font/Common/text.yaml",
+                    "typefaces: [/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf]");
+    m_dataDir.Write("content/templates/_kit/Hint.yaml", "Text:\n  text: 水弹💣\n");
+    EXPECT_THAT(Run(BakeFonts), ElementsAre(HasSubstr("Hint.yaml:2: error: no font has the character U+1F4A3")));
+
+    m_dataDir.Write("content/fonts/Font/Common/text.yaml", "typefaces:\n  - missing.ttf");
+    EXPECT_THAT(Run(BakeFonts), ElementsAre(HasSubstr("text.yaml:2: error: there is no typeface")));
 }
 
 TEST_F(Bake, PiecesTakeParametersChildrenAndOverrides) {
