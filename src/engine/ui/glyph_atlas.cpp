@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr std::size_t kMaxPages = 6;
-constexpr float kStepsPerPixel = 4;
+constexpr float kStepsPerPixel = 16;
 /// Clear pixels around each glyph, which filtering fades into.
 constexpr int kMargin = 1;
 constexpr Pixel kClearWhite{255, 255, 255, 0};

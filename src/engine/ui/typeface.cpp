@@ -3,6 +3,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+/// Up to this many pixels, pushing the contours outwards is as good as stroking them, and far cheaper.
+constexpr float kLargestPush = 1;
 
 FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -79,11 +83,14 @@ float Typeface::Advance(unsigned glyph) const {
 GlyphBitmap Typeface::Rasterise(unsigned glyph, float pixelSize, float swell) const {
     if (FT_Set_Char_Size(m_face, 0, ToFixed(pixelSize), 0, 0) != 0) return {};
     if (FT_Load_Glyph(m_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    GlyphBitmap body = Render(m_face->glyph, 0);
-    if (swell <= 0) return body;
+    if (swell <= kLargestPush) {
+        FT_Outline_Embolden(&m_face->glyph->outline, ToFixed(2 * swell));
+        FT_Outline_Translate(&m_face->glyph->outline, -ToFixed(swell), -ToFixed(swell));
+        return Render(m_face->glyph, 0);
+    }
     // Stroking only the outer border would leave pinholes wherever a counter is narrower than the stroke.
     GlyphBitmap swollen = Render(m_face->glyph, swell);
-    Merge(swollen, body);
+    Merge(swollen, Render(m_face->glyph, 0));
     return swollen;
 }
 
