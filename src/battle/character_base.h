@@ -89,6 +89,8 @@ public:
 
     void GetProps(ScreenPropsType kind);
     bool Holds(ScreenPropsType kind) const;
+    bool HasSuperForce() const { return Holds(ScreenPropsType::ForceSuper) || Holds(ScreenPropsType::SuperMan); }
+    bool HasSuperSpeed() const { return Holds(ScreenPropsType::SpeedSuper) || Holds(ScreenPropsType::SuperMan); }
     bool IsRiding() const { return m_typeRide != ScreenPropsType::Not; }
     /// A tortoise or a saucer, by chance, as its special kind.
     static ScreenPropsType SpecialRide(ScreenPropsType kind);
@@ -160,6 +162,11 @@ public:
     Ref<SkillsNodeHandle> skills;
 
 protected:
+    /// Cells a second at which a bubble drifts.
+    static constexpr float kTrappedSpeed = 0.5f;
+    /// How long the fallen stay in sight.
+    static constexpr float kLyingSeconds = 2;
+
     /// Takes the levels from the role's row of the character table.
     virtual void InitProperty() = 0;
     void SetLevels(const CharacterProperty& row);
@@ -171,7 +178,7 @@ protected:
     /// Hands `velocity` to the body and reacts to the cell that it has got to.
     void UpdataMove(Vec3 velocity);
 
-    /// Called when a timed boost begins or ends.
+    /// Called when a timed prop begins or ends.
     virtual void ShowBoosts() {}
     virtual void GetRide(ScreenPropsType kind);
     virtual void RemoveRide(ScreenPropsType kind);
@@ -189,13 +196,16 @@ protected:
 
 private:
     void FindParts();
+    /// An upright instance of a template that travels with the character.
+    ObjectRef Attach(std::string_view path, Vec3 offset) const;
     void TeamHandle();
     void RefreshProperty();
     void AnimPlay(CharacterAnim anim);
     void CountTransparent();
 
     void Roata(Vec3 direction);
-    void RideMove(Vec3 direction);
+    void RideMove();
+    bool IsMoving() const { return m_v3OriginSpeed != Vec3(); }
     /// Applies the heading afresh, after a change of state or speed.
     void KeepHeading() { Move(Heading()); }
     void CheckNodeChange();
@@ -203,13 +213,13 @@ private:
     void CountBombs();
     void CountForce();
     void CountSpeed();
+    void CountLevels();
     void GetBombsNormal();
     void GetForceNormal();
     void GetSpeedNormal();
     void GetPushingHands();
     /// Holds `kind` for a time, calling `recount` when that begins and when it ends.
     void GetTimed(ScreenPropsType kind, float seconds, void (CharacterBase::*recount)());
-    void CountBoosts();
     void GetShield();
     void RemoveShield();
     void RemoveProps(ScreenPropsType kind);
@@ -218,10 +228,12 @@ private:
     bool IsFlyingHigh() const;
     void SwitchAltitude(bool isHigh);
     void LiftModel(float height, float seconds, Callback<> onArrival);
-    void RideInfoSet(ScreenPropsType kind);
-    void FinishMounting(ScreenPropsType kind);
-    void FinishDismounting(ScreenPropsType kind);
+    void BeginHop();
+    void RideInfoSet();
+    void FinishMounting();
+    void FinishDismounting();
     void CountRideLook();
+    void CountRideEffect();
 
     void BeHit(const Ref<CharacterBase>& owner);
     void MakeBubble();

@@ -23,6 +23,9 @@ struct NodePos {
     auto operator<=>(const NodePos&) const = default;
 };
 
+/// The rotation of everything that stands square on the map.
+inline const Quat kUnturned{1, 0, 0, 0};
+
 inline constexpr NodePos kUp{0, 1};
 inline constexpr NodePos kLeft{-1, 0};
 inline constexpr NodePos kDown{0, -1};

@@ -1,5 +1,11 @@
 #include "framework/main_manager.h"
 
+#include "battle/ai/ai_handle.h"
+#include "battle/bomb_handle.h"
+#include "battle/customs_handle.h"
+#include "battle/map_handle.h"
+#include "battle/player_handle.h"
+#include "battle/skills_handle.h"
 #include "data/data_manager.h"
 #include "engine/assets/asset_store.h"
 #include "framework/mouse_pos_handle.h"
@@ -19,18 +25,32 @@ MainManager::~MainManager() = default;
 void MainManager::Init() {
     m_isStarted = true;
     StartHandle(Mph, Com);
+    StartHandle(CH, Com);
+    // These hear each phase in this order: the map has to be there before the player, and the player before the rest.
+    StartHandle(MH, Com);
+    StartHandle(PH, Com);
+    StartHandle(BH, Com);
+    StartHandle(SH, Com);
+    StartHandle(AH, Com);
     StartHandle(GH, Com);
     SetGameState(GameState::Runtime);
 }
 
 void MainManager::RemoveAtAll() {
     Mph->RemoveAtAll();
+    CH->RemoveAtAll();
+    PH->RemoveAtAll();
+    AH->RemoveAtAll();
+    BH->RemoveAtAll();
+    SH->RemoveAtAll();
+    MH->RemoveAtAll();
     Tools().RemoveAtAllEffect();
     engine::Resources().UnloadUnused();
 }
 
 void MainManager::ResetAtAll() {
     Tools().RemoveAllDelay();
+    CustomsHandle::Reset();
     Data().SetParameter1(kDiamondsAfterReset);
     Tools().StopAudtioAtAll();
     engine::Resources().UnloadUnused();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,26 @@ class RenderTexture;
 
 namespace proDrav {
 
+class AIHandle;
+class BombBase;
+class BombHandle;
+class CharacterBase;
+class CustomsHandle;
 class GuidanceHandle;
 class MainMono;
+class MapGrid;
+class MapHandle;
 class MousePosHandle;
+class PlayerHandle;
+class PropsBase;
+class SkillsHandle;
+class SkillsNodeHandle;
+struct CharacterInfo;
+struct ExplodeNodePos;
+struct MapNode;
+struct NodePos;
+enum class ScreenPropsType;
+enum class SetParentType;
 
 /// The centre of the game: the phase and mode of the match, the events that drive everything else, and the one door
 /// to the battle's handlers, which it owns. One in a run, reached as `Main()`.
@@ -86,6 +105,83 @@ public:
     void UnregisterGameStep(const Callback<GameStep>& listener) { m_gameStepChange.Remove(listener); }
     void InvokeGameStep(GameStep step) const { m_gameStepChange.Raise(step); }
 
+    // ---- Match: see `SingleLevelHandle`
+
+    void EnterGame();
+    void TestSetMapData(const std::string& mapData);
+    void DieHandle(CharacterBase& killer, CharacterBase& victim);
+    void HelpHandle(CharacterBase& rescuer, CharacterBase& rescued);
+    void GameOver();
+    void ExitGame();
+
+    // ---- Map: see `MapGenerate`
+
+    void SetGreateMapData(const std::string& mapData);
+    void SetMapData(const std::string& mapData);
+    void SetToMapGroup(const ObjectRef& object, SetParentType type);
+    Ref<MapGrid> GetArrMapData() const;
+    const std::vector<MapNode*>& GetStartData() const;
+    const std::vector<MapNode*>& GetNotData() const;
+    void RemoveMapNode(NodePos pos);
+    bool TryInSet2Hide(NodePos pos, CharacterBase& character);
+    bool TryInSet2Hide(NodePos pos, BombBase& bomb);
+    void ClearMapNodeParent();
+    void MapCheck() const;
+    void MapShowAllData() const;
+
+    // ---- Props: see `PropsHandle`
+
+    void TryCreateProps(NodePos pos, ScreenPropsType kind);
+    void BoxCreateProps(NodePos pos);
+    void KillsedCreateProps(NodePos centre, int num);
+    void GetCheckProps(NodePos pos, CharacterBase& character);
+    const std::map<NodePos, PropsBase>& GetDicMapProps() const;
+    void RemoveMapProps(NodePos pos);
+
+    // ---- The player: see `PlayerHandle`
+
+    void SetPlayerInfo(const CharacterInfo& info);
+    Ref<CharacterBase> GetPlayerCharacter() const;
+    void PlayerMove(Vec3 direction);
+    void PlayerPlaceBomb();
+    void SwitchTransparent(bool isInHide);
+    void PlayerCheckExplode(std::span<const ExplodeNodePos> cells);
+    Ref<CharacterBase> FromTranGetPlayer(const ObjectRef& object) const;
+    Vec3 GetPlayerPos() const;
+    ObjectRef GetPlayerTranBox() const;
+    void PlayerRemoveAtAll();
+
+    // ---- Bombs: see `BombHandle`
+
+    Ref<BombBase> PlaceBomb(CharacterBase& character);
+    void TestPlaceBomb(NodePos pos);
+    void PushingBomb(const CharacterBase& character, const ObjectRef& object);
+    void ExplodeBomb(const ObjectRef& object);
+    Ref<BombBase> FromTranGetBomb(const ObjectRef& object) const;
+    const std::vector<NodePos>& GetPublicDangerNode();
+    const std::vector<NodePos>& GetDangerNode();
+    std::vector<NodePos> GetSingleBombDangerNode(const Ref<BombBase>& bomb, bool show);
+    bool CheckPosHasBombs(NodePos pos) const;
+
+    // ---- Skills: see `SkillsHandle`
+
+    Ref<SkillsNodeHandle> CreateSkills(CharacterBase& character);
+    Ref<SkillsNodeHandle> GetSkillsHandle(const CharacterBase& character) const;
+
+    // ---- Computer players: see `AIHandle`
+
+    void SetAICharacterInfo(const std::vector<CharacterInfo>& infos);
+    void AICheckExplode(std::span<const ExplodeNodePos> cells);
+    Ref<CharacterBase> FromTranGetAI(const ObjectRef& object) const;
+    void TestAIFindPath(NodePos target);
+    std::vector<Ref<CharacterBase>> GetAICharacters() const;
+    void StopAllAI();
+    void RecoverAllAI();
+    void AIRemoveAtAll();
+
+    /// Whoever has this root object, player or not.
+    Ref<CharacterBase> FromTranGetCharacter(const ObjectRef& object) const;
+
     // ---- Tutorial
 
     /// True when a step of the track was due, and is now showing.
@@ -111,6 +207,11 @@ public:
     const MousePosHandle& MousePos() const { return *Mph; }
 
     Ref<MainMono> Com;
+    /// The size of the current map, in cells.
+    int m_intCurWidth = 0;
+    int m_intCurHeight = 0;
+    /// Everyone in the match, the player first.
+    std::vector<Ref<CharacterBase>> ListAllChatacter;
     std::optional<std::vector<Ref<engine::RenderTexture>>> listRenTexture;
 
 private:
@@ -120,6 +221,12 @@ private:
     }
 
     std::unique_ptr<MousePosHandle> Mph;
+    std::unique_ptr<CustomsHandle> CH;
+    std::unique_ptr<MapHandle> MH;
+    std::unique_ptr<PlayerHandle> PH;
+    std::unique_ptr<BombHandle> BH;
+    std::unique_ptr<SkillsHandle> SH;
+    std::unique_ptr<AIHandle> AH;
     std::unique_ptr<GuidanceHandle> GH;
 
     bool m_isStarted = false;

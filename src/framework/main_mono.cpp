@@ -48,7 +48,12 @@ struct DebugKey {
 /// Keys that are pressed together act in this order.
 constexpr DebugKey kDebugKeys[] = {
     {"P", [] { Data().IncomeExpensesMoney(1000); }},
+    {"W", [] { Main().StopAllAI(); }},
+    {"E", [] { Main().RecoverAllAI(); }},
     {"J", CheckTestWord},
+    {"H", [] { Main().GetDangerNode(); }},
+    {"T", [] { Main().MapCheck(); }},
+    {"Y", [] { Main().MapShowAllData(); }},
 };
 
 template <class Manager>

@@ -12,6 +12,9 @@ int Range(int min, int max);
 /// Uniform between `min` and `max`.
 float Range(float min, float max);
 
+/// Uniform between 0 and 100.
+inline float Percent() { return Range(0.0f, 100.0f); }
+
 /// One element of a container that is not empty.
 template <class Container>
 auto& Pick(Container& items) {

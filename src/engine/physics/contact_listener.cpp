@@ -1,7 +1,6 @@
 #include "engine/physics/contact_listener.h"
 
-#include <algorithm>
-
+#include "engine/core/lists.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 
@@ -10,10 +9,6 @@ namespace {
 
 /// A body comes to rest exactly on a surface, which has to count as touching it.
 constexpr float kContactMargin = 0.01f;
-
-bool Holds(const std::vector<Ref<Collider>>& colliders, const Ref<Collider>& collider) {
-    return std::ranges::find(colliders, collider) != colliders.end();
-}
 
 }  // namespace
 
@@ -39,12 +34,12 @@ void ContactListener::Sense() {
 
 void ContactListener::Report() {
     for (const Ref<Collider>& other : m_touchedBefore) {
-        if (other && !Holds(m_touching, other)) OnContactEnd(*other);
+        if (other && !Contains(m_touching, other)) OnContactEnd(*other);
     }
     // By index: a hook that hides and shows the object empties the list.
     for (std::size_t i = 0; i < m_touching.size() && IsRunning(); ++i) {
         const Ref<Collider> other = m_touching[i];
-        Holds(m_touchedBefore, other) ? OnContactStay(*other) : OnContactBegin(*other);
+        Contains(m_touchedBefore, other) ? OnContactStay(*other) : OnContactBegin(*other);
     }
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "battle/character_base.h"
+
+namespace proDrav {
+
+/// A computer player's character. It walks where its driver points, and tells the driver when its plan no longer
+/// holds. `AIHandle` owns it.
+class CharacterAI final : public CharacterBase {
+public:
+    void SetAI(SingleAIHandle& driver) override;
+    void Update() override;
+    void ShowLog() override {}
+
+    void FromHelpResurgence() override;
+    void DieHandle() override;
+    void Resurgence() override;
+
+private:
+    void InitProperty() override;
+    Color Tint() const override { return {.a = 0}; }
+    void GetRide(ScreenPropsType kind) override;
+    void RemoveRide(ScreenPropsType kind) override;
+
+    void ReplanAfter(float seconds);
+
+    Ref<SingleAIHandle> m_AI;
+};
+
+}  // namespace proDrav
