@@ -147,7 +147,8 @@ std::vector<NodePos> BombHandle::GetSingleBombDangerNode(const Ref<BombBase>& bo
     std::vector<NodePos> danger;
     if (bomb) BombDangerCheck(*bomb, danger);
     if (show) {
-        for (const NodePos pos : danger) Tools().ShowEffectPool("Screen/DangerBox", pos.ToWorld(1), {}, kDangerShownSeconds);
+        for (const NodePos pos : danger)
+            Tools().ShowEffectPool("Screen/DangerBox", pos.ToWorld(1), {}, kDangerShownSeconds);
     }
     return danger;
 }

@@ -103,9 +103,9 @@ void CharacterBase::DieHandle() {
     BurstBubble(kDeathBurstHeight);
     Tools().PlayAudio(Sound::Kill);
     Tools().DelayCall(kLyingSeconds, Bind([this] {
-        m_tranPlayerBox->SetActive(false);
-        DieGamePatternHandle();
-    }));
+                          m_tranPlayerBox->SetActive(false);
+                          DieGamePatternHandle();
+                      }));
 }
 
 void CharacterBase::DieGamePatternHandle() {

@@ -50,7 +50,8 @@ void CharacterPlayer::Move(Vec3 direction) {
 
 void CharacterPlayer::Update() {
     if (!m_rigid) return;
-    UpdataMove(MoveRectify->MoveRectify(m_v3OriginSpeed, glm::length(m_v3OriginSpeed), GetPos(), GetNodePos().ToWorld()));
+    UpdataMove(
+        MoveRectify->MoveRectify(m_v3OriginSpeed, glm::length(m_v3OriginSpeed), GetPos(), GetNodePos().ToWorld()));
 }
 
 void CharacterPlayer::ShowBoosts() {
@@ -89,20 +90,20 @@ void CharacterPlayer::DieGamePatternHandle() {
     }
     UI().ShowPanel<PanelDie>(panelLevel::Tips);
     Tools().DelayCall(CommonHandle::intResurgenceTime, Bind([this] {
-        Resurgence();
-        UI().HidePanel<PanelDie>();
-    }));
+                          Resurgence();
+                          UI().HidePanel<PanelDie>();
+                      }));
 }
 
 void CharacterPlayer::Resurgence() {
     CharacterBase::Resurgence();
     UI().HidePanel<PanelTrappedEffect>();
     Tools().DelayCall(kCameraReturnSeconds, Bind([this] {
-        if (Main().GetGameStep() != GameStep::StartBattleGame) return;
-        SwitchCameraFollow(true);
-        FollowCamera();
-        Tools().AnimSetCamOrthographicSize(CommonHandle::BattleScreenCamSize, kZoomSeconds);
-    }));
+                          if (Main().GetGameStep() != GameStep::StartBattleGame) return;
+                          SwitchCameraFollow(true);
+                          FollowCamera();
+                          Tools().AnimSetCamOrthographicSize(CommonHandle::BattleScreenCamSize, kZoomSeconds);
+                      }));
 }
 
 }  // namespace proDrav

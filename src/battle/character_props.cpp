@@ -102,9 +102,9 @@ void CharacterBase::GetTimed(ScreenPropsType kind, float seconds, void (Characte
     m_listProps.push_back(kind);
     refresh();
     Tools().DelayCall(seconds, Bind([this, kind, refresh] {
-        RemoveProps(kind);
-        refresh();
-    }));
+                          RemoveProps(kind);
+                          refresh();
+                      }));
 }
 
 void CharacterBase::GetPushingHands() {

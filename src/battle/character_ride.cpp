@@ -65,8 +65,9 @@ void CharacterBase::GetRide(ScreenPropsType kind) {
     m_intRideSpeed = mount.speedLevel;
     CountSpeed();
 
-    m_objRide = Tools().ResourcesLoad(fmt::format("Map/Ride/{}", engine::EnumName(kind)),
-                                      m_tranAngle->ToWorld({0, mount.height, 0}), m_tranCharacter->Rotation(), m_tranAngle);
+    m_objRide =
+        Tools().ResourcesLoad(fmt::format("Map/Ride/{}", engine::EnumName(kind)),
+                              m_tranAngle->ToWorld({0, mount.height, 0}), m_tranCharacter->Rotation(), m_tranAngle);
     if (!m_objRide) return;
     m_tranEffect = m_objRide->Find("Effect");
     m_animRide = m_objRide->Find<engine::Animator>("Model");

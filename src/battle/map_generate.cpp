@@ -15,8 +15,9 @@ constexpr const char* kMapName = "Map0";
 constexpr float kDebrisSeconds = 3;
 
 constexpr std::pair<SetParentType, const char*> kGroupNames[] = {
-    {SetParentType::Player, "PlayerGroup"}, {SetParentType::Enemy, "EnemyGroup"},   {SetParentType::Props, "ToolsGroup"},
-    {SetParentType::Node, "NodeGroup"},     {SetParentType::Ground, "GroundGroup"}, {SetParentType::Bomb, "BombGroup"},
+    {SetParentType::Player, "PlayerGroup"}, {SetParentType::Enemy, "EnemyGroup"},
+    {SetParentType::Props, "ToolsGroup"},   {SetParentType::Node, "NodeGroup"},
+    {SetParentType::Ground, "GroundGroup"}, {SetParentType::Bomb, "BombGroup"},
     {SetParentType::Other, "OtherGroup"},
 };
 
@@ -75,8 +76,8 @@ void MapGenerate::CreateNode(MapNode& node) {
         return;
     }
     if (node.groupType == NodeGroupType::Start) m_listStart.push_back(&node);
-    node.m_tran = Tools().ResourcesLoad("Map/" + HolderName(node.groupType), node.m_pos, kUnturned,
-                                        Group(SetParentType::Node));
+    node.m_tran =
+        Tools().ResourcesLoad("Map/" + HolderName(node.groupType), node.m_pos, kUnturned, Group(SetParentType::Node));
     if (node.m_tran) LoadPiece(engine::EnumName(node.type), node.m_pos, node.m_tran);
 }
 

@@ -16,7 +16,8 @@ void PropsBase::TryCreateProps(NodePos pos, ScreenPropsType kind) {
     m_type = kind;
     m_obj = Tools().ResourcesLoad("Map/PropsParent", pos.ToWorld());
     if (!m_obj) return;
-    Tools().ResourcesLoad(fmt::format("Map/Props/{}", engine::EnumName(kind)), pos.ToWorld(kModelHeight), kUnturned, m_obj);
+    Tools().ResourcesLoad(fmt::format("Map/Props/{}", engine::EnumName(kind)), pos.ToWorld(kModelHeight), kUnturned,
+                          m_obj);
     Main().SetToMapGroup(m_obj, SetParentType::Props);
 }
 

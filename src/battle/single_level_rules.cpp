@@ -88,9 +88,10 @@ void SingleLevelHandle::FeatureCamera(Vec3 position) {
     Tools().SetAnimCameraPos(bounds.Over(position), kCloseInSeconds);
     Tools().AnimSetCamOrthographicSize(CommonHandle::FeatureCamSize, kCloseInSeconds);
     Tools().DelayCall(kCloseInSeconds, Bind([this] {
-        engine::Time::SetScale(kSlowMotionScale);
-        m_closeUp = engine::Tween::Wait(kSlowMotionSeconds).OnComplete(Bind(&SingleLevelHandle::GameOver));
-    }));
+                          engine::Time::SetScale(kSlowMotionScale);
+                          m_closeUp =
+                              engine::Tween::Wait(kSlowMotionSeconds).OnComplete(Bind(&SingleLevelHandle::GameOver));
+                      }));
 }
 
 void SingleLevelHandle::GameOver() {

@@ -30,6 +30,7 @@ CameraHandle::CameraHandle()
 
 void CameraHandle::SetMandatoryStop() {
     tweener.Stop();
+    m_shake.Stop();
     m_isMoveing = false;
 }
 
@@ -50,18 +51,31 @@ void CameraHandle::SetMandatoryCameraLocalPos(Vec3 position) {
 
 void CameraHandle::CameraShake(float range, float seconds) {
     SetMandatoryStop();
-    tweener = Tween::Shake(m_tranCamera, range, seconds, kShakeVibrato, kShakeRandomness);
+    m_v3SteadyPos = GetCameraPos();
+    m_shake = Tween::Shake(m_tranCamera, range, seconds, kShakeVibrato, kShakeRandomness);
 }
 
 // ---- Moves
 
 void CameraHandle::SetCameraPos(Vec3 position) {
+    m_v3Followed = position;
     if (!CanMove()) return;
-    if (glm::distance(GetCameraPos(), position) < kSnapDistance) {
-        m_tranCamera->SetPosition(position);
+    if (glm::distance(SteadyPos(), position) < kSnapDistance) {
+        SetSteadyPos(position);
     } else {
-        AnimSetToPos(position, kCatchUpSeconds, nullptr);
+        CatchUp();
     }
+}
+
+void CameraHandle::CatchUp() {
+    // A move to a fixed point would end behind a runner every time, and the camera would lurch after them for ever.
+    const auto glide = [this, from = SteadyPos()](float share) { SetSteadyPos(glm::mix(from, m_v3Followed, share)); };
+    BeginMove(Tween::Value(0, 1, kCatchUpSeconds, Bind(glide)), nullptr);
+}
+
+void CameraHandle::SetSteadyPos(Vec3 position) {
+    m_tranCamera->SetPosition(position + (GetCameraPos() - SteadyPos()));
+    m_v3SteadyPos = position;
 }
 
 void CameraHandle::AnimSetToPos(Vec3 position, float seconds, Callback<> callback) {
@@ -87,7 +101,7 @@ void CameraHandle::AnimSetToRota(Vec3 euler, float seconds, Callback<> callback)
 void CameraHandle::ThirdPersonCameraRota(Vec3 turn) {
     if (!m_camMain) return;
     const Vec3 euler = engine::ToEuler(m_tranCamera->Rotation());
-    if (tweener.IsPlaying()) SetMandatoryStop();
+    if (tweener.IsPlaying() || m_shake.IsPlaying()) SetMandatoryStop();
 
     const Vec3 tilted{std::clamp(euler.x + turn.x, 0.0f, kMaxTilt), 0, euler.z};
     tweener = Tween::LocalRotate(m_tranCamera, tilted, kTiltSeconds).SetEase(Ease::Linear);

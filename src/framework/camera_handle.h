@@ -26,7 +26,8 @@ public:
 
     // ---- Moves
 
-    /// One step of following: a short way is covered at once, a longer one by a quick move.
+    /// One step of following: a short way is covered at once, a longer one by a quick move that stays
+    /// aimed at the latest position. A shake goes on meanwhile.
     void SetCameraPos(Vec3 position);
     void AnimSetToPos(Vec3 position, float seconds, Callback<> callback);
     void AnimSetToPosRota(Vec3 position, float seconds, Vec3 euler, Callback<> callback);
@@ -65,15 +66,22 @@ public:
 private:
     bool CanMove() const { return m_camMain && !m_isMoveing; }
     void BeginMove(engine::Tween move, Callback<> callback);
+    void CatchUp();
+    /// Where the camera would be if it were not shaking.
+    Vec3 SteadyPos() const { return m_shake.IsPlaying() ? m_v3SteadyPos : GetCameraPos(); }
+    void SetSteadyPos(Vec3 position);
     void Approach(Vec3 position, float share);
 
     Ref<engine::Camera> m_camMain;
     ObjectRef m_tranCamera;
     bool m_isMoveing = false;
     engine::Tween tweener;
+    engine::Tween m_shake;
     engine::Tween m_sizeChange;
     engine::Tween m_viewChange;
     Vec3 m_v3TargetPos{0, 10, 0};
+    Vec3 m_v3Followed;
+    Vec3 m_v3SteadyPos;
 };
 
 }  // namespace proDrav

@@ -53,13 +53,10 @@ void DelayHandle::RemoveDelay(const strDelay& delay) {
     if (const auto call = delay.m_call.lock()) call->Cancel();
 }
 
-void DelayHandle::RemoveAtAll(const strDelay& except) {
+void DelayHandle::RemoveAtAll() {
     // Only marked, because a walk may be under way.
-    const auto spared = except.m_call.lock();
     for (const Calls* calls : {&m_list, &m_listUnScale}) {
-        for (const auto& call : *calls) {
-            if (call != spared) call->Cancel();
-        }
+        for (const auto& call : *calls) call->Cancel();
     }
 }
 

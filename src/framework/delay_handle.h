@@ -16,7 +16,7 @@ public:
     strDelay DelayCall(float time, Callback<> callback);
     strDelay DelayCallUnScale(float time, Callback<> callback);
     static void RemoveDelay(const strDelay& delay);
-    void RemoveAtAll(const strDelay& except = {});
+    void RemoveAtAll();
     void ShowDelayLog() const {}
 
 private:

@@ -48,6 +48,8 @@ struct DebugKey {
 /// Keys that are pressed together act in this order.
 constexpr DebugKey kDebugKeys[] = {
     {"P", [] { Data().IncomeExpensesMoney(1000); }},
+    {"Space", [] { UI().PanelGamePlaceBobm(); }},
+    {"Q", [] { UI().PanelGameSkills3(); }},
     {"W", [] { Main().StopAllAI(); }},
     {"E", [] { Main().RecoverAllAI(); }},
     {"J", CheckTestWord},

@@ -93,8 +93,8 @@ strDelay ToolsManager::DelayCallUnScale(float time, Callback<> callback) {
 
 void ToolsManager::RemoveDelay(const strDelay& delay) { DelayHandle::RemoveDelay(delay); }
 
-void ToolsManager::RemoveAllDelay(const strDelay& except) {
-    if (DH) DH->RemoveAtAll(except);
+void ToolsManager::RemoveAllDelay() {
+    if (DH) DH->RemoveAtAll();
 }
 
 void ToolsManager::ShowDelayLog() const { DH->ShowDelayLog(); }

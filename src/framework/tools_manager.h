@@ -80,7 +80,7 @@ public:
     strDelay DelayCall(float time, Callback<> callback);
     strDelay DelayCallUnScale(float time, Callback<> callback);
     void RemoveDelay(const strDelay& delay);
-    void RemoveAllDelay(const strDelay& except = {});
+    void RemoveAllDelay();
     void ShowDelayLog() const;
 
     // ---- Sound

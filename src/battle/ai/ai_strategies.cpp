@@ -189,7 +189,8 @@ bool SingleAICore::EludeLv2() {
 bool SingleAICore::Elude(const std::vector<NodePos>& danger) {
     for (const NodePos offset : m_listNearPos) {
         const NodePos refuge = MyNodePos + offset;
-        if (ArrMap->IsFree(refuge) && !engine::Contains(danger, refuge) && AIFindPath(MyNodePos, refuge, true)) return true;
+        if (ArrMap->IsFree(refuge) && !engine::Contains(danger, refuge) && AIFindPath(MyNodePos, refuge, true))
+            return true;
     }
     return false;
 }

@@ -37,7 +37,8 @@ bool SingleAICore::AIFindPath(NodePos start, NodePos end, bool oblique) {
     MapNode& first = *ArrMap->At(start);
     const MapNode& last = *ArrMap->At(end);
     const AStarWrapper& search = AStarWrapper::Instance();
-    if (!(oblique ? search.FindPath(first, last, *ArrMap) : search.FindPathOnOblique(first, last, *ArrMap))) return false;
+    if (!(oblique ? search.FindPath(first, last, *ArrMap) : search.FindPathOnOblique(first, last, *ArrMap)))
+        return false;
 
     for (const MapNode* node = &last; node != &first; node = node->Parent) {
         m_listBehaviour.push_front({.mapPos = node, .BH = AIBehaviour::Move, .id = ++m_lastId});

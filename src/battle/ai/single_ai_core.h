@@ -68,7 +68,9 @@ public:
     void SetTranAureole(const proDrav::ObjectRef& ring) { m_tranAureole = ring; }
     /// The callbacks refresh `ListDanger`, `ListPublicDanger`, the grid's path links and `ListEnemy`.
     void RegisterDangerNode(engine::Callback<> callback) { m_actionGatDangerNodeCallBack = std::move(callback); }
-    void RegisterPublicDangerNode(engine::Callback<> callback) { m_actionGatPublicDangerNodeCallBack = std::move(callback); }
+    void RegisterPublicDangerNode(engine::Callback<> callback) {
+        m_actionGatPublicDangerNodeCallBack = std::move(callback);
+    }
     void RegisterMapData(engine::Callback<> callback) { m_actionClearMapDataCallBack = std::move(callback); }
     void RegisterGetCharacterPos(engine::Callback<> callback) { m_actionGetCharacterPos = std::move(callback); }
 

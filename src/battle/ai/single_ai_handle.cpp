@@ -74,7 +74,8 @@ void SingleAIHandle::StrategyHandle() {
 
 bool SingleAIHandle::PrecedenceStrategy() {
     const std::optional<AIBehaviourInfo>& current = core.CurBehaviour;
-    const bool isOnItsWay = current && current->BH == AIBehaviour::Move && !Main().CheckPosHasBombs(current->mapPos->m_nodePos);
+    const bool isOnItsWay =
+        current && current->BH == AIBehaviour::Move && !Main().CheckPosHasBombs(current->mapPos->m_nodePos);
     if (isOnItsWay || !engine::Contains(Main().GetPublicDangerNode(), character->GetNodePos())) return false;
     DropPlan();
     Begin(EludeLv1);
@@ -149,9 +150,9 @@ void SingleAIHandle::DoBehavoiure(AIBehaviourInfo behaviour) {
     if (behaviour.BH == AIBehaviour::Wait) {
         if (m_dalWait.IsPending()) return;
         m_dalWait = Tools().DelayCall(kWaitSeconds, Bind([this, behaviour] {
-            core.BehaviourComplete(behaviour);
-            GetNextBehaviour();
-        }));
+                                          core.BehaviourComplete(behaviour);
+                                          GetNextBehaviour();
+                                      }));
         return;
     }
     if (behaviour.BH == AIBehaviour::Bomb) character->PlaceBomb();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "engine/core/run_local.h"
@@ -9,6 +10,9 @@
 #include "ui/framework/base_panel.h"
 
 namespace proDrav {
+
+class CharacterBase;
+struct CharacterInfo;
 
 /// Opens, finds, closes and owns the panels, at most one of each class. Of the Normal layer only the newest panel is
 /// visible. One in a run, reached as `UI()`.
@@ -45,7 +49,28 @@ public:
     /// An instance of a panel's template on a layer; null, and logged, when there is no such template.
     ObjectRef CreatePanel(std::string_view path, panelLevel level) const;
 
+    // ---- Relays, which do nothing while their panel is closed
+
+    void PanelGamePlaceBobm() const;
+    void PanelGameSkills3() const;
+    void PanelGameScoreShow(const std::vector<int>& scores) const;
+    void PanelGameKillsInfo(const CharacterBase& killer, const CharacterBase& victim) const;
+    void PanelGameRefreshInfoBombs(int level) const;
+    void PanelGameRefreshInfoForce(int level) const;
+    void PanelGameRefreshInfoSpeed(int level) const;
+    void SwitchEffectBombs(bool isOn) const;
+    void SwitchEffectForce(bool isOn) const;
+    void SwitchEffectSpeed(bool isOn) const;
+    void PanelMatchLoadingShowInfo(const CharacterInfo& player, const std::vector<CharacterInfo>& computers) const;
+    void BeginCountNum() const;
+
 private:
+    template <class Panel, class Operation, class... Args>
+    void Relay(Operation Panel::*operation, const Args&... args) const {
+        const Ref<Panel> panel = GetPanel<Panel>();
+        if (panel && panel->IsOpen()) (*panel.*operation)(args...);
+    }
+
     BasePanel& Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)());
     void Hide(std::string_view name);
     BasePanel* Find(std::string_view name) const;
