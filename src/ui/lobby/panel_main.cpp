@@ -166,6 +166,7 @@ void PanelMain::StartGame(GamePattern pattern) {
     Main().SetGamePattern(pattern);
     PanelTips::Close();
     GetSystem<TaskSystem>().UpdateDayTask(GameOtherType::TaskPlayCount, 1);
+    Main().EnterGame();
 }
 
 }  // namespace proDrav
