@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
@@ -12,25 +13,31 @@ namespace {
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using StreamPtr = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-constexpr int kPixelBytes = sizeof(Pixel);
+/// Straight into the bitmap, because a page is too large to hold twice.
+std::optional<Bitmap> DecodePng(std::string_view file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, &png_image_free);
+    if (png_image_begin_read_from_memory(&png, file.data(), file.size()) == 0) return std::nullopt;
+    if (std::max(png.width, png.height) > Bitmap::kMaxSide) return std::nullopt;
 
-SDL_Surface* ReadSurface(SDL_RWops* stream) {
-    // The library's own start on first use is not safe from several threads.
-    [[maybe_unused]] static const int kStarted = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // Pictures also come from the network, so the library's many other formats stay out of reach.
-    if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
-    return IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_finish_read(&png, nullptr, bitmap.Data(), 0, nullptr) == 0) return std::nullopt;
+    return bitmap;
 }
 
-SDL_RWops StreamInto(std::string& bytes) {
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &bytes;
-    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    return stream;
+/// Only this one of the library's formats, because pictures also come from the network.
+std::optional<Bitmap> DecodeJpeg(std::string_view file) {
+    const StreamPtr stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    if (!stream || IMG_isJPG(stream.get()) == 0) return std::nullopt;
+    SurfacePtr surface(IMG_LoadJPG_RW(stream.get()), &SDL_FreeSurface);
+    if (!surface || std::max(surface->w, surface->h) > Bitmap::kMaxSide) return std::nullopt;
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+
+    Bitmap bitmap(surface->w, surface->h);
+    std::copy_n(static_cast<const Pixel*>(surface->pixels), surface->w * surface->h, bitmap.Data());
+    return bitmap;
 }
 
 }  // namespace
@@ -41,30 +48,20 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       m_pixels(Index(0, m_height), fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
-    const StreamPtr stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
-    SurfacePtr surface(stream ? ReadSurface(stream.get()) : nullptr, &SDL_FreeSurface);
-    if (!surface || std::max(surface->w, surface->h) > kMaxSide) return std::nullopt;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return std::nullopt;
-    }
-
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.Data(), surface->w * kPixelBytes);
-    return bitmap;
+    return file.starts_with(kPngSignature) ? DecodePng(file) : DecodeJpeg(file);
 }
 
 std::string Bitmap::EncodePng() const {
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), m_width, m_height, 32,
-                                                                m_width * kPixelBytes, SDL_PIXELFORMAT_RGBA32),
-                             &SDL_FreeSurface);
-    std::string file;
-    SDL_RWops stream = StreamInto(file);
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(m_width),
+                  .height = static_cast<png_uint_32>(m_height),
+                  .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string file(size, '\0');
+    if (m_pixels.empty() || png_image_write_to_memory(&png, file.data(), &size, 0, Data(), 0, nullptr) == 0) {
+        throw std::runtime_error(std::string("Cannot encode a picture. ") + png.message);
     }
-    return file;
+    return file.substr(0, size);
 }
 
 void Bitmap::Paste(const Bitmap& source, int x, int y) {

@@ -20,6 +20,7 @@ class Bitmap {
 public:
     /// No side is longer, which is also the most that every graphics driver we run on can hold.
     static constexpr int kMaxSide = 8192;
+    static constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});

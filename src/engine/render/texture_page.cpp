@@ -9,12 +9,11 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kPngWidthOffset = 16;
 constexpr std::size_t kPngHeightOffset = 20;
 
 int ReadPngSide(std::string_view png, std::size_t offset) {
-    if (!png.starts_with(kPngSignature) || png.size() < offset + 4) throw std::runtime_error("not a PNG file");
+    if (!png.starts_with(Bitmap::kPngSignature) || png.size() < offset + 4) throw std::runtime_error("not a PNG file");
     std::uint32_t side = 0;
     for (const char byte : png.substr(offset, 4)) side = side << 8U | static_cast<std::uint8_t>(byte);
     if (side == 0 || side > Bitmap::kMaxSide) throw std::runtime_error("the picture is empty or too large");

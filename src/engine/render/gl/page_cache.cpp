@@ -1,5 +1,7 @@
 #include "engine/render/gl/page_cache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 
@@ -61,6 +63,16 @@ void UploadAll(const std::vector<Bitmap>& levels, bool repeats) {
 }
 
 }  // namespace
+
+PageCache::PageCache() {
+#ifdef __GLIBC__
+    // Left alone, the allocator learns from the first page to keep blocks of that size, and then holds on to every
+    // page that was ever decompressed. What a software rasteriser takes and gives back each frame should stay.
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMegabyte / 2);
+    mallopt(M_TRIM_THRESHOLD, 24 * kMegabyte);
+#endif
+}
 
 void PageCache::BeginPicture() {
     ++m_picture;

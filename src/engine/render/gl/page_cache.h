@@ -12,6 +12,8 @@ namespace engine::gl {
 /// The driver's copies of the texture pages, premultiplied and with smaller versions. Owned by the device.
 class PageCache {
 public:
+    PageCache();
+
     /// Frees the copies of pages that are gone, whose addresses may come back.
     void BeginPicture();
     /// Notes that this picture needs the page. New pages are decompressed side by side, on threads of their own.
