@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "battle/character_base.h"
+#include "framework/main_manager.h"
 #include "support/data_test.h"
+#include "support/game_test.h"
 #include "systems/section_system.h"
 #include "systems/settlement_system.h"
 #include "systems/task_system.h"
@@ -125,6 +128,25 @@ TEST_F(MatchRewardsTest, OnlyTheSectionsWinTestCountsForTheTasks) {
     EXPECT_TRUE(m_sections.IsWin(Standard));
     ASSERT_FALSE(finished.empty());
     EXPECT_EQ(finished.front()->TaskType, ToId(GameOtherType::TaskWinCount));
+}
+
+using RunningMatchTest = support::GameTest;
+
+TEST_F(RunningMatchTest, TheSettlementJudgesTheCharactersOfTheRealMatch) {
+    const auto& settlement = Data().GetSystem<SettlementSystem>();
+    EXPECT_FALSE(settlement.IsWin(Personal));
+
+    Main().SetGamePattern(Personal);
+    Main().EnterGame();
+    CharacterBase& player = *Main().GetPlayerCharacter();
+    player.CurScore = 7;
+    player.m_intStruckDown = 3;
+    player.m_intAssists = 2;
+    player.m_intHelp = 1;
+    EXPECT_THAT(settlement.GetResult().player, FieldsAre(0, 7, 3, 2, 1));
+    EXPECT_TRUE(settlement.IsMvp());
+    Main().GetAICharacters().back()->CurScore = 7;
+    EXPECT_EQ(settlement.MyRandOfPersonalType(), 1);
 }
 
 }  // namespace
