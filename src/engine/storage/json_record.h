@@ -30,7 +30,7 @@ void ReadJson(T& target, const Value& value) {
         if (!value.IsText()) value.Fail("expected a text");
         target = value.AsText();
     } else if constexpr (JsonOptional<T>) {
-        ReadJson(target.emplace(), value);
+        ReadJson(target.emplace(typename T::value_type()), value);
     } else if constexpr (JsonList<T>) {
         target.clear();
         for (const Value& item : value.Items()) ReadJson(target.emplace_back(), item);
