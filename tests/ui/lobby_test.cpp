@@ -54,7 +54,7 @@ TEST_F(LobbyTest, ShowsTheStoredProgressAndGrantsTheFirstRunData) {
 
 TEST_F(LobbyTest, SignInBadgeFollowsTheDaysClaimed) {
     EnterLobby("set SignDay 30001\n");
-    Play("until ImgSign1 0\ngone ImgSign2 0\nset SignDay 30002");
+    Play("until PanelSign 0\nuntil ImgSign1 0\ngone ImgSign2 0\nset SignDay 30002");
     EXPECT_EQ(FuncEvent::InvokeAction("PanelMain", "__ChangeSign"), 1);
     Play("until ImgSign2 0\ngone ImgSign1 0\nset SignDay 30007");
     EXPECT_EQ(FuncEvent::InvokeAction("PanelMain", "__ChangeSign", 0, -1), 0);
@@ -149,7 +149,7 @@ TEST_F(LobbyTest, ToastKeepsItsTextForASecondAndLetsPressesThrough) {
     PanelToast::Show("一");
     Play("wait 0.5");
     PanelToast::Show("二");
-    Play("expect TxtContent 一\ntap BtnRank\ngone PanelToast 0.6");
+    Play("expect PanelToast/TxtContent 一\ntap BtnRank\ngone PanelToast 0.6");
     PanelToast::Show("三");
     Play("expect PanelToast/TxtContent 三");
 }
