@@ -44,9 +44,9 @@ Art Render(Workshop& workshop, const Drawing& drawing, const std::vector<Drawing
     art.width = static_cast<int>(std::ceil(width * scale));
     art.height = static_cast<int>(std::ceil(height * scale));
     art.record = {{"size", {width, height}}, {"border", drawing.Numbers("data-border", 4, "0")}, {"repeat", repeats}};
-    if (!repeats && std::max(art.width, art.height) <= kLargestInAtlas) {
-        art.atlas = drawing.Attribute("data-atlas");
-        if (art.atlas.empty()) art.atlas = art.path.substr(0, art.path.find('/'));
+    const std::string atlas = drawing.Attribute("data-atlas");
+    if (!repeats && atlas != "none" && std::max(art.width, art.height) <= kLargestInAtlas) {
+        art.atlas = atlas.empty() ? art.path.substr(0, art.path.rfind('/')) : atlas;
     }
     art.product = (art.atlas.empty() ? "resources/" : "rendered/") + art.path + ".png";
 
