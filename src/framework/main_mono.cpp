@@ -15,6 +15,7 @@
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
 #include "online/user_info_singleton.h"
+#include "ui/developer/panel_editor.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/lobby/panel_start_loading.h"
 
@@ -54,6 +55,7 @@ constexpr DebugKey kDebugKeys[] = {
     {"E", [] { Main().RecoverAllAI(); }},
     {"J", CheckTestWord},
     {"H", [] { Main().GetDangerNode(); }},
+    {"K", [] { UI().ShowPanel<PanelEditor>(panelLevel::Normal); }},
     {"T", [] { Main().MapCheck(); }},
     {"Y", [] { Main().MapShowAllData(); }},
 };
