@@ -15,6 +15,7 @@
 #include "ui/battle/panel_game_over.h"
 #include "ui/battle/panel_match_loading.h"
 #include "ui/battle/panel_start_shadow.h"
+#include "ui/developer/panel_editor.h"
 #include "ui/framework/ui_manager.h"
 
 namespace proDrav {
@@ -70,6 +71,7 @@ void SingleLevelHandle::OnGenerate(const std::string& mapData) {
         return;
     }
     if (m_stage != Stage::None) AbandonMatch();
+    UI().HidePanel<PanelEditor>();
 
     // A test match that is the first of all fills the map's start cells with two equal teams.
     const int people = m_intProple > 0 ? m_intProple : std::clamp(startCells / 2 * 2, kTeamCount, kMaxPeople);

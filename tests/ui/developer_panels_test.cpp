@@ -1,0 +1,66 @@
+#include "drive/object_path.h"
+#include "engine/ui/input_field.h"
+#include "support/driver_test.h"
+#include "ui/developer/panel_test.h"
+
+namespace proDrav {
+namespace {
+
+class DeveloperPanels : public support::DriverTest {
+protected:
+    void SetUp() override {
+        Play(
+            "set GuidancePanelMain 4\nset GuidancePanelGame 1\nset SignDay 30007\n"
+            "tap PanelStart/Button\nuntil PanelMain\nwait 1");
+    }
+
+    std::string Written() { return Play("tap PanelEditor/Button\ntext PanelEditor/InputField"); }
+
+    void Read(const std::string& code) {
+        drive::FindActive("InputField2")->Get<engine::InputField>()->SetText(code);
+        Play("tap Button2");
+    }
+};
+
+TEST_F(DeveloperPanels, TheEditorKeepsItsGridWhenAStringIsRefused) {
+    Play("key K");
+    Read("1,0,25,x,9,33&3,2");
+    EXPECT_EQ(Written(), "1,0,25,0,9,33&3,2");
+
+    int refusals = 0;
+    for (const char* code : {"1,2,3&2,2", "1,34&2,1", "1,-1&2,1", "1&0,1", "1&-1,-1", "1&65536,65536"}) {
+        Read(code);
+        EXPECT_EQ(Logged("refused"), ++refusals) << code;
+        EXPECT_EQ(Written(), "1,0,25,0,9,33&3,2") << code;
+    }
+
+    Read("2,2,2,2,2,2");
+    EXPECT_EQ(Written(), "2,2,2,2,2,2&3,2");
+}
+
+TEST_F(DeveloperPanels, APaintedMapIsPlayedFirstOfAllAndOverARunningMatch) {
+    for (int match = 0; match < 2; ++match) {
+        Play(R"(key K
+                tap Dropdown
+                tap Option[0]
+                tap BtnGroup/Start
+                tap MapItem[0]
+                tap MapItem[134]
+                tap Hollow5
+                tap MapItem[16])");
+        EXPECT_TRUE(Written().starts_with("25,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,13,0,"));
+        EXPECT_TRUE(Written().ends_with(",0,25&15,9"));
+        Play("tap Button3\ngone PanelEditor 0\nuntil PanelGame 15\nuntil Map0/Hollow5 0\nwait 2");
+        EXPECT_FALSE(drive::FindActive("Map0[1]"));
+    }
+}
+
+TEST_F(DeveloperPanels, CheatsRunFromTheirButtons) {
+    PanelTest::Show();
+    Play("tap BtnShow\nexpect BtnShow 隐藏\ntap PanelTest/NodeItem[0]");
+    EXPECT_GT(std::stoi(Play("pref MyMoney")), 20);
+    Play("tap BtnShow\nexpect BtnShow 展示\ngone NodeShow 0");
+}
+
+}  // namespace
+}  // namespace proDrav
