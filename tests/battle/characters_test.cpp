@@ -1,0 +1,275 @@
+#include "battle/props_base.h"
+#include "battle/skills_node_handle.h"
+#include "data/data_manager.h"
+#include "engine/core/frame_time.h"
+#include "framework/tools_manager.h"
+#include "support/match_test.h"
+
+namespace proDrav {
+namespace {
+
+using enum CharacterAnim;
+using Prop = ScreenPropsType;
+using Skill = RolePropsType;
+
+const Vec3 kRightwards{1, 0, 0};
+
+class CharactersTest : public support::MatchTest {
+protected:
+    /// Cells a second, measured over a few frames.
+    float SpeedOf(const CharacterBase& character) {
+        Step();
+        const Vec3 from = character.GetPos();
+        Step(6);
+        return glm::distance(from, character.GetPos()) * 10;
+    }
+
+    static float FullSpeedOf(const CharacterBase& character) {
+        return 1 + static_cast<float>(character.IntOriginSpeed) / 2;
+    }
+    static bool Fire(Skill skill) { return Who(0).skills->DisplaySkills(skill); }
+};
+
+TEST_F(CharactersTest, ASlantingThumbRunsAlongAWallAtFullSpeed) {
+    Stage({"#x#xx#x##x#x",  //
+           "............"});
+    CharacterBase& player = Put(0, {0, 0});
+    player.Move({1, 0, 2});
+    Wait(0.3f);
+    const float lane = player.GetPos().z;
+    for (int frame = 0; frame < 180; ++frame) {
+        const float x = player.GetPos().x;
+        Step();
+        ASSERT_NEAR(player.GetPos().x - x, FullSpeedOf(player) * engine::Time::kFrameSeconds, 1e-4f);
+        ASSERT_NEAR(player.GetPos().z, lane, 1e-3f);
+    }
+}
+
+TEST_F(CharactersTest, ARunnerSlipsIntoAGapFromEitherSide) {
+    Stage({"###.###",  //
+           "###.###",  //
+           "......."});
+    for (const auto& [startX, lean] : {std::pair(1, 0.2f), std::pair(5, -0.2f)}) {
+        Put(0, {startX, 0}).Move({lean, 0, 1});
+        Wait(2);
+        EXPECT_EQ(Who(0).GetNodePos(), (NodePos{3, 2}));
+    }
+}
+
+TEST_F(CharactersTest, TheCameraSettlesOnARunnerAndStillShakes) {
+    Stage({"........................................"});
+    CharacterBase& player = Put(0, {8, 0});
+    player.SwitchCameraFollow(true);
+    player.Move(kRightwards);
+    Wait(0.3f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        ASSERT_NEAR(Tools().GetCameraPos().x, player.GetPos().x, 1e-4f);
+    }
+
+    Blast(player, Who(2));
+    Step(6);
+    const Vec3 offset = Tools().GetCameraPos() - Vec3(player.GetPos().x, 23, 1);
+    EXPECT_NEAR(glm::length(offset), 0.5f, 0.05f);
+    Wait(1);
+    EXPECT_NEAR(Tools().GetCameraPos().x, player.GetPos().x, 1e-4f);
+}
+
+TEST_F(CharactersTest, TheJoystickCountsAgainAtEveryChangeOfState) {
+    Stage({"...................."});
+    CharacterBase& player = Put(0, {0, 0});
+    Main().PlayerMove(kRightwards);
+    Blast(player, Who(2));
+    EXPECT_NEAR(SpeedOf(player), 0.5f, 0.01f) << "a held finger only drifts the bubble";
+
+    player.FromHelpResurgence();
+    Main().PlayerMove({});
+    Wait(0.6f);
+    EXPECT_EQ(player.State, Idle);
+    EXPECT_EQ(SpeedOf(player), 0) << "the finger was lifted on the way out";
+
+    Main().PlayerMove(kRightwards);
+    player.GetProps(Prop::Bird);
+    EXPECT_EQ(SpeedOf(player), 0);
+    Wait(0.5f);
+    EXPECT_NEAR(SpeedOf(player), 4, 0.01f);
+    Blast(player, Who(2));
+    Wait(0.6f);
+    EXPECT_NEAR(SpeedOf(player), FullSpeedOf(player), 0.01f);
+
+    Blast(player, Who(2));
+    player.DieHandle();
+    EXPECT_EQ(SpeedOf(player), 0);
+    Wait(7.5f);
+    EXPECT_EQ(player.State, CharacterAnim::Run);
+}
+
+TEST_F(CharactersTest, AComputerPlayerLosesItsSpeedToBubbleAndDeath) {
+    Stage({"........"});
+    CharacterBase& foe = Put(2, {0, 0});
+    foe.Move(kRightwards);
+    Blast(foe, Who(0));
+    EXPECT_NEAR(SpeedOf(foe), 0.5f, 0.01f);
+    foe.DieHandle();
+    EXPECT_EQ(SpeedOf(foe), 0);
+}
+
+TEST_F(CharactersTest, ABubbleEndsByTimeFriendOrFoe) {
+    Stage({"........"});
+    CharacterBase& victim = Put(2, {3, 0});
+    Blast(victim, Who(1));
+    Wait(5.2f);
+    EXPECT_EQ(victim.State, Save);
+    Blast(victim, Who(1));
+    Wait(0.4f);
+    EXPECT_EQ(victim.State, Idle);
+
+    Blast(victim, Who(1));
+    Put(3, {3, 0});
+    EXPECT_EQ(victim.State, Save);
+    EXPECT_EQ(Who(3).m_intHelp, 1);
+    Put(3, {7, 0});
+    Wait(0.6f);
+
+    Blast(victim, Who(1));
+    const int force = Put(0, {2, 0}).BombForce;
+    Wait(0.5f);
+    EXPECT_EQ(victim.State, Trapped) << "the next cell is out of reach";
+    Who(0).Move(kRightwards);
+    Wait(0.2f);
+    EXPECT_EQ(victim.State, Die);
+    EXPECT_EQ(Who(0).m_intStruckDown, 1);
+    EXPECT_EQ(Who(1).m_intAssists, 1);
+    EXPECT_GE(Who(0).BombForce, force + 2);
+
+    Wait(7.5f);
+    EXPECT_TRUE(victim.IsInPlay());
+    EXPECT_TRUE(victim.Holds(Prop::Shield));
+    EXPECT_EQ(victim.GetNodePos().z, 2) << "the row of the start cells";
+}
+
+TEST_F(CharactersTest, LevelsRiseToTheirMaximumAndBoostsOverlap) {
+    Stage({"......"});
+    CharacterBase& player = Who(0);
+    const int speed = player.IntOriginSpeed;
+    for (int i = 0; i < 10; ++i) player.GetProps(Prop::BombsNormal);
+    EXPECT_EQ(player.CanPlaceBombsNum, player.IntMaxBombs);
+
+    player.GetProps(Prop::SpeedSuper);
+    Wait(2);
+    player.GetProps(Prop::SuperMan);
+    player.IntMaxForce = 9;
+    player.GetProps(Prop::StruckDownForce);
+    EXPECT_EQ(player.BombForce, 10);
+    Wait(4.9f);
+    EXPECT_EQ(player.MoveSpeed, player.IntMaxSpeed);
+    EXPECT_TRUE(IsShown("PanelGame/SpeedEffect"));
+    Wait(0.2f);
+    EXPECT_EQ(player.MoveSpeed, speed);
+    EXPECT_FALSE(IsShown("PanelGame/SpeedEffect"));
+    EXPECT_EQ(player.BombForce, player.IntOriginForce + 2);
+}
+
+TEST_F(CharactersTest, AUsedUpShieldDoesNotEndALaterOne) {
+    Stage({"......"});
+    CharacterBase& player = Who(0);
+    player.GetProps(Prop::Shield);
+    Wait(1);
+    Blast(player, Who(2));
+    EXPECT_EQ(player.State, Idle);
+    EXPECT_FALSE(player.Holds(Prop::Shield));
+
+    Wait(1);
+    player.GetProps(Prop::Shield);
+    Wait(2.4f);
+    EXPECT_TRUE(player.Holds(Prop::Shield));
+    Wait(0.2f);
+    EXPECT_FALSE(player.Holds(Prop::Shield));
+    EXPECT_FALSE(Find("PlayerGroup/Shield"));
+}
+
+TEST_F(CharactersTest, OnlyASaucerCrossesBoxesAndPropsAndEveryMountTakesOneHit) {
+    for (const Prop mount : {Prop::UFO, Prop::UFOBreakage, Prop::Bird, Prop::Tortoise, Prop::TortoiseQuick}) {
+        SCOPED_TRACE(engine::EnumName(mount));
+        const bool isSaucer = mount == Prop::UFO || mount == Prop::UFOBreakage;
+        Stage({"..x.#."});
+        Main().TryCreateProps({1, 0}, Prop::BombsNormal);
+        CharacterBase& player = Put(0, {0, 0});
+        player.GetProps(mount);
+        player.Move(kRightwards);
+        Wait(5);
+        EXPECT_EQ(player.State, Ride);
+        EXPECT_EQ(player.GetNodePos().x, isSaucer ? 3 : 1);
+        EXPECT_EQ(Main().GetDicMapProps().size(), isSaucer ? 1 : 0);
+
+        Blast(player, Who(2));
+        player.Move(-kRightwards);
+        Wait(2);
+        EXPECT_EQ(player.State, CharacterAnim::Run);
+        EXPECT_EQ(player.GetNodePos().x, isSaucer ? 3 : 0);
+    }
+}
+
+TEST_F(CharactersTest, ASkillCostsAnItemOnlyWhenItFires) {
+    Stage({"......"});
+    EXPECT_FALSE(Fire(Skill::SelfHelpNeedle));
+    Blast(Who(0), Who(2));
+    EXPECT_FALSE(Fire(Skill::Shield));
+    EXPECT_FALSE(Fire(Skill::FlyArrow));
+    EXPECT_TRUE(Fire(Skill::SelfHelpNeedle));
+    Wait(1);
+    EXPECT_TRUE(Fire(Skill::Shield));
+    Wait(7.9f);
+    EXPECT_FALSE(Fire(Skill::Shield));
+    Wait(0.2f);
+    EXPECT_TRUE(Fire(Skill::Shield));
+    EXPECT_EQ(Progress().GetPropCount(Skill::SelfHelpNeedle), 2);
+    EXPECT_EQ(Progress().GetPropCount(Skill::Shield), 1);
+
+    Progress().AddPropCount(Skill::FlyArrow, -3);
+    EXPECT_FALSE(Fire(Skill::FlyArrow));
+}
+
+TEST_F(CharactersTest, AnArrowFliesTheWayItsThrowerFacesAndSetsOffABomb) {
+    for (const NodePos side : kSides) {
+        Stage({".......", ".......", ".......", ".......", ".......", ".......", "......."});
+        Progress().AddPropCount(Skill::FlyArrow, 1);
+        const NodePos centre{3, 3};
+        Put(2, centre + side * 3).PlaceBomb();
+        Put(2, {0, 0});
+        Put(0, centre).Move(side.ToWorld());
+        Who(0).Move({});
+        EXPECT_TRUE(Fire(Skill::FlyArrow));
+        Wait(0.6f);
+        EXPECT_EQ(Who(2).ScreenBomb, 0);
+        EXPECT_FALSE(Find("AnArrow"));
+    }
+}
+
+TEST_F(CharactersTest, AnArrowOpensBubblesFromAfarAndGoesWithTheMatch) {
+    Stage({"...................."});
+    Put(0, {0, 0}).Move(kRightwards);
+    Who(0).Move({});
+    Blast(Put(1, {4, 0}), Who(2));
+    Fire(Skill::FlyArrow);
+    Wait(1.1f);
+    EXPECT_EQ(Who(0).m_intHelp, 1);
+
+    Put(1, {0, 2});
+    Blast(Put(2, {6, 0}), Who(0));
+    Fire(Skill::FlyArrow);
+    Wait(1.1f);
+    EXPECT_EQ(Who(2).State, Die);
+
+    Progress().AddPropCount(Skill::FlyArrow, 1);
+    Fire(Skill::FlyArrow);
+    Wait(1.1f);
+    EXPECT_FALSE(Fire(Skill::FlyArrow)) << "the last one is still in the air";
+    ASSERT_TRUE(Find("AnArrow"));
+    Main().RemoveAtAll();
+    Step();
+    EXPECT_FALSE(Find("AnArrow"));
+}
+
+}  // namespace
+}  // namespace proDrav
