@@ -16,6 +16,7 @@
 #include "ui/battle/panel_trapped_effect.h"
 #include "ui/battle/panel_watch_games.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/settlement/panel_settlement_section.h"
 
 namespace proDrav {
 namespace {
@@ -127,6 +128,7 @@ void SingleLevelHandle::ShowResults() const {
     const Ref<CharacterBase> player = Main().GetPlayerCharacter();
     if (!player) return;
     player->SwitchCameraFollow(false);
+    UI().ShowPanel<PanelSettlementSection>(panelLevel::Normal)->SetData(player, m_listScore);
 }
 
 void SingleLevelHandle::RemoveAtAll() {

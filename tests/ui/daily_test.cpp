@@ -9,7 +9,7 @@
 namespace proDrav {
 namespace {
 
-class DailyTest : public support::DriverTest {
+class DailyPanels : public support::DriverTest {
 protected:
     void EnterLobby(int signDay = 30007) {
         Play("set GuidancePanelMain 4\nset SignDay " + std::to_string(signDay));
@@ -19,7 +19,7 @@ protected:
     static TaskSystem& Tasks() { return Data().GetSystem<TaskSystem>(); }
 };
 
-TEST_F(DailyTest, FragmentsAndSkinsReachTheirRecords) {
+TEST_F(DailyPanels, FragmentsAndSkinsReachTheirRecords) {
     EnterLobby(30004);
     Data().GetSystem<SignSystem>().IsCanGoSign = true;
     for (const std::string day : {"30005", "30006", "30007"}) {
@@ -30,11 +30,13 @@ TEST_F(DailyTest, FragmentsAndSkinsReachTheirRecords) {
     EXPECT_TRUE(Progress().IsRoleHasSkin(3013));
 
     Tasks().SetTaskAllProgress(GameOtherType::WeekTask, 800);
-    Play("gone BtnSign 0\ntap BtnTask\nwait 0.5\ntap BtnWeekTask\ngone NodeReward4/BtnClick 0\ntap NodeReward3/BtnClick");
+    Play(
+        "gone BtnSign 0\ntap BtnTask\nwait 0.5\ntap BtnWeekTask\ngone NodeReward4/BtnClick 0\ntap "
+        "NodeReward3/BtnClick");
     EXPECT_EQ(Progress().GetRoleAttribute(1024).CurDebris, 10);
 }
 
-TEST_F(DailyTest, VideoPaysItsGroupAfterThePanelHasClosed) {
+TEST_F(DailyPanels, VideoPaysItsGroupAfterThePanelHasClosed) {
     EnterLobby();
     Play("tap BtnTask\nwait 0.5\ntap BtnWeekTask\ntap BtnAddMore");
     UI().HidePanel<PanelTask>();
@@ -43,7 +45,7 @@ TEST_F(DailyTest, VideoPaysItsGroupAfterThePanelHasClosed) {
     EXPECT_EQ(Tasks().GetTaskAllProgress(GameOtherType::WeekTask), 100);
 }
 
-TEST_F(DailyTest, TabsShareTheCardsAndScrollBackUp) {
+TEST_F(DailyPanels, TabsShareTheCardsAndScrollBackUp) {
     EnterLobby();
     Play("tap BtnTask\nwait 0.5\nuntil NodeTaskItem[8] 0\nexpect NodeTaskItem[8]/TxtName 小岛你好");
     const auto list = UI().GetPanel<PanelTask>()->Object()->Find<engine::ScrollView>("window/NodeTaskList");
@@ -54,7 +56,7 @@ TEST_F(DailyTest, TabsShareTheCardsAndScrollBackUp) {
     Play("until NodeWeekTips 0\nwait 4\ngone NodeWeekTips 0\ngone NodeDayTips 0\nwait 5\nuntil NodeWeekTips 0");
 }
 
-TEST_F(DailyTest, BannerShowsWhatWasFinishedWhileItWasClosedOneByOne) {
+TEST_F(DailyPanels, BannerShowsWhatWasFinishedWhileItWasClosedOneByOne) {
     EnterLobby();
     PanelTips::Close();
     Tasks().UpdateDayTask(GameOtherType::TaskPlayCount, 4);

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "battle/character_base.h"
 #include "engine/render/animator.h"
 #include "engine/ui/raw_image.h"

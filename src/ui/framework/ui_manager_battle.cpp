@@ -2,6 +2,7 @@
 #include "ui/battle/panel_match_loading.h"
 #include "ui/battle/panel_start_shadow.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/settlement/panel_settlement_msg.h"
 
 namespace proDrav {
 
@@ -28,5 +29,9 @@ void UIManager::PanelMatchLoadingShowInfo(const CharacterInfo& player,
 }
 
 void UIManager::BeginCountNum() const { Relay(&PanelStartShadow::BeginCountNum); }
+
+void UIManager::SetCountScore(const Ref<CharacterBase>& character, const std::vector<int>& scores) const {
+    Relay(&PanelSettlementMsg::SetUIData, character, scores);
+}
 
 }  // namespace proDrav

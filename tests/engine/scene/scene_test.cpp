@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/routine.h"
+#include "engine/tween/animation.h"
 #include "engine/tween/tween.h"
 #include "support/engine_test.h"
 #include "support/near.h"
@@ -204,6 +205,27 @@ TEST_F(Tweens, AClipPlaysOnTopOfTheTransformWheneverItsObjectIsShown) {
     object->SetActive(true);
 
     EXPECT_TRUE(Near(object->Position(), {3, -8, 0}));
+}
+
+TEST_F(Tweens, ANamedClipPutsBackWhatTheLastOneMoved) {
+    const ObjectRef object = Build(R"({"name": "O", "scale": 2, "Animation": {"clips": {
+        "hop": {"loop": true, "tracks": [{"offset": [[0, [0, 8]], [1, [0, 8]]], "opacity": [[0, 0.5]]}]},
+        "grow": {"tracks": [{"scale": [[0, 1], [1, 3]]}]}}}})");
+    const Ref<Animation> animation = object->Get<Animation>();
+    animation->Play("hop");
+    Wait(2);
+    EXPECT_TRUE(animation->IsPlaying());
+    EXPECT_TRUE(Near(object->Position(), {0, 8, 0}));
+
+    animation->Play("grow");
+    Wait(2);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_TRUE(Near(object->Position(), Vec3(0)));
+    EXPECT_EQ(object->Opacity(), 1);
+    EXPECT_TRUE(Near(object->LocalScale(), Vec3(6)));
+
+    animation->Stop();
+    EXPECT_TRUE(Near(object->LocalScale(), Vec3(2)));
 }
 
 }  // namespace
