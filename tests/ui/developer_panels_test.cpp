@@ -46,7 +46,7 @@ TEST_F(DeveloperPanels, APaintedMapIsPlayedFirstOfAllAndOverARunningMatch) {
                 tap BtnGroup/Start
                 tap MapItem[0]
                 tap MapItem[134]
-                tap Hollow5
+                tap BtnGroup/Hollow5
                 tap MapItem[16])");
         EXPECT_TRUE(Written().starts_with("25,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,13,0,"));
         EXPECT_TRUE(Written().ends_with(",0,25&15,9"));
@@ -57,7 +57,7 @@ TEST_F(DeveloperPanels, APaintedMapIsPlayedFirstOfAllAndOverARunningMatch) {
 
 TEST_F(DeveloperPanels, CheatsRunFromTheirButtons) {
     PanelTest::Show();
-    Play("tap BtnShow\nexpect BtnShow 隐藏\ntap PanelTest/NodeItem[0]");
+    Play("tap BtnShow\nexpect BtnShow 隐藏\ntap PanelTest/NodeItem[1]");
     EXPECT_GT(std::stoi(Play("pref MyMoney")), 20);
     Play("tap BtnShow\nexpect BtnShow 展示\ngone NodeShow 0");
 }
