@@ -7,16 +7,16 @@ namespace engine {
 
 void ModelGroup::Draw(Painter& painter) {
     m_parts.clear();
-    Collect(Object(), painter.GetView());
+    Collect(Object(), painter);
     painter.Figure(m_parts);
 }
 
-void ModelGroup::Collect(const SceneObject& object, const View& view) {
+void ModelGroup::Collect(const SceneObject& object, const Painter& painter) {
     if (const Ref<MeshRenderer> mesh = object.Get<MeshRenderer>(); mesh && mesh->IsRunning()) {
-        if (const auto part = mesh->PartIn(view)) m_parts.push_back(*part);
+        if (const auto part = mesh->PartIn(painter)) m_parts.push_back(*part);
     }
     for (const auto& child : object.ChildList()) {
-        if (child->IsActive() && !child->Get<ModelGroup>()) Collect(*child, view);
+        if (child->IsActive() && !child->Get<ModelGroup>()) Collect(*child, painter);
     }
 }
 

@@ -14,7 +14,7 @@ public:
     DrawOrder Order() const override { return m_order; }
 
 private:
-    void Collect(const SceneObject& object, const View& view);
+    void Collect(const SceneObject& object, const Painter& painter);
 
     DrawOrder m_order;
     /// Kept between frames for its memory.

@@ -94,6 +94,11 @@ float Painter::PixelsPerUnit() const {
     return glm::distance(ToPixels(m_toClip[3]), ToPixels(m_toClip[3] + m_toClip[1]));
 }
 
+float Painter::PixelsPerWorldUnit() const {
+    const Vec4 oneUp = m_view.worldToClip * Vec4(m_view.rotation * Vec3(0, 1, 0), 0);
+    return glm::distance(ToPixels(m_toClip[3]), ToPixels(m_toClip[3] + oneUp));
+}
+
 Vec2 Painter::SnapToPixel(Vec2 point) const {
     const Vec4 position = m_toClip * Vec4(point, 0, 1);
     const Vec2 pixel = ToPixels(position);

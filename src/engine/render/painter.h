@@ -70,6 +70,8 @@ public:
 
     /// How many pixels one of the object's units covers.
     float PixelsPerUnit() const;
+    /// The same for one of the world's units, across the view at the object's place.
+    float PixelsPerWorldUnit() const;
     /// The nearest point that lies on a corner of the picture's pixels.
     Vec2 SnapToPixel(Vec2 point) const;
     const View& GetView() const { return m_view; }

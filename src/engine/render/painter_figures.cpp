@@ -38,8 +38,7 @@ void Pose(const Painter::Part& part, const Mat4& worldToPixels, std::vector<Draw
 void Painter::Figure(std::span<const Part> parts) {
     const Vec4 anchor = m_toClip[3];
     if (anchor.w <= 0) return;
-    const Vec4 oneUp = m_view.worldToClip * Vec4(m_view.rotation * Vec3(0, 1, 0), 0);
-    const float pixelsPerUnit = glm::distance(ToPixels(anchor), ToPixels(anchor + oneUp));
+    const float pixelsPerUnit = PixelsPerWorldUnit();
     Mat4 worldToPixels(glm::mat3_cast(glm::conjugate(m_view.rotation)) * pixelsPerUnit);
     worldToPixels[3] = Vec4(Vec3(ToPixels(anchor), 0) - glm::mat3(worldToPixels) * Vec3(m_toWorld[3]), 1);
 
