@@ -25,7 +25,7 @@ using engine::TexturePtr;
 using engine::Unowned;
 using testing::ElementsAre;
 
-constexpr const char* kRedMaterial = R"({"Card": {"colors": {"_Color": "#ff0000"}}})";
+constexpr const char* kRedMaterial = R"({"name": "Test", "Card": {"colors": {"_Color": "#ff0000"}}})";
 constexpr Color kRed{1, 0, 0, 1};
 
 /// Test pictures are told apart by their width.
@@ -135,7 +135,7 @@ TEST_F(Loaders, AHousePictureIsTheShippedOneTheSavedOneOrTheFallBack) {
     const auto captured = static_cast<float>(Main().Com->m_renGet->Width());
 
     for (const auto& [index, width] : {std::pair{5, 5.0f}, {6, captured}, {7, 4.0f}, {37, 4.0f}}) {
-        const Ref<RawImage> raw = Build(R"({"RawImage": {}})")->Get<RawImage>();
+        const Ref<RawImage> raw = Build(R"({"name": "Test", "RawImage": {}})")->Get<RawImage>();
         Tools().GetPictrue(index, raw);
         Settle();
         EXPECT_EQ(WidthOf(raw->GetTexture()), width) << index;
@@ -144,8 +144,8 @@ TEST_F(Loaders, AHousePictureIsTheShippedOneTheSavedOneOrTheFallBack) {
 
 TEST_F(Loaders, SavedPicturesReadBackAndFailuresAreOnlyLogged) {
     const TexturePtr win = Tools().Pictures().SaveWinScreenshot();
-    const Ref<RawImage> raw = Build(R"({"RawImage": {}})")->Get<RawImage>();
-    const ObjectRef gone = Build(R"({"RawImage": {}})");
+    const Ref<RawImage> raw = Build(R"({"name": "Test", "RawImage": {}})")->Get<RawImage>();
+    const ObjectRef gone = Build(R"({"name": "Test", "RawImage": {}})");
     Main().GetWinPictrue(raw);
     Main().GetWinPictrue(gone->Get<RawImage>());
     gone->Destroy();
@@ -167,9 +167,9 @@ TEST_F(Loaders, PicturesComeFromTheWeb) {
     support::LoopbackServer server;
     server.Set("/ok", support::LoopbackServer::Answer{Png(20)});
     server.Set("/error", support::LoopbackServer::Answer{Png(30), 404});
-    const ObjectRef good = Build(R"({"active": false, "Image": {}, "Button": {}})");
+    const ObjectRef good = Build(R"({"name": "Test", "active": false, "Image": {}, "Button": {}})");
     const ObjectRef bad = good->Clone();
-    const Ref<RawImage> raw = Build(R"({"RawImage": {}})")->Get<RawImage>();
+    const Ref<RawImage> raw = Build(R"({"name": "Test", "RawImage": {}})")->Get<RawImage>();
 
     Main().CheckSDKButtonCoroutine(good->Get<engine::Button>(), server.Url() + "/ok");
     Main().CheckSDKButtonCoroutine(bad->Get<engine::Button>(), server.Url() + "/error");

@@ -8,6 +8,23 @@
 #include "ui/lobby/panel_start_loading.h"
 
 namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LinkTree(const fs::path& from, const fs::path& to) {
+    fs::create_directory(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path twin = to / entry.path().filename();
+        if (entry.is_directory()) {
+            LinkTree(entry.path(), twin);
+        } else {
+            fs::create_symlink(entry.path(), twin);
+        }
+    }
+}
+
+}  // namespace
 
 void BareGameTest::SetUp() {
     GameTest::SetUp();
@@ -16,10 +33,8 @@ void BareGameTest::SetUp() {
 }
 
 void BareGameTest::AddResource(std::string_view file, std::string_view bytes) {
-    namespace fs = std::filesystem;
     if (m_settings.resourceDir != m_resourceDir.Path()) {
-        fs::copy(m_settings.resourceDir, m_resourceDir.Path(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        LinkTree(m_settings.resourceDir, m_resourceDir.Path());
         engine::RunLocal<engine::RunSettings>().resourceDir = m_settings.resourceDir = m_resourceDir.Path();
     }
     // A rename replaces a link instead of writing through it.

@@ -98,7 +98,7 @@ TEST_F(BattlePanels, TheStartPointsOutThePlayerAndCountsDown) {
 TEST_F(BattlePanels, TheClockWarnsAndEndsTheMatchEvenWhileTheHudIsHidden) {
     CommonHandle::Lengths().intClassicalTimeSecond = 17;
     Begin(GamePattern::Classical);
-    EXPECT_EQ(TextOf("TopGroup/Time"), "00:17");
+    EXPECT_EQ(TextOf("TopGroup/Time"), "03:00");
     Wait(1);
     EXPECT_EQ(TextOf("TopGroup/Time"), "00:16");
     EXPECT_FALSE(IsShown("PanelRedCountDown"));

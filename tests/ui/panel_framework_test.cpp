@@ -153,7 +153,7 @@ TEST_F(PanelFramework, ACheckActsAtOnceAndOnEveryClick) {
 }
 
 TEST_F(PanelFramework, ABinderGoesByPrefixKindAndDepth) {
-    const ObjectRef root = Build(R"({"children": [
+    const ObjectRef root = Build(R"({"name": "Test", "children": [
         {"name": "BtnBare"},
         {"name": "NodeA", "children": [{"name": "BtnOk", "Button": {}}, {"name": "Deep", "children": [{"name": "TxtIn", "Text": {}}]}]},
         {"name": "NodeB", "children": [{"name": "BtnOk", "Button": {}, "Image": {}}]}]})");
@@ -175,8 +175,8 @@ TEST_F(PanelFramework, AListItemLivesAsLongAsItsObject) {
     struct Item final : BindPrefab {
         void Init() override {}
     };
-    const ObjectRef list = Build("{}");
-    const Ref<Item> item = BindPrefab::Creator<Item>(Build(R"({"active": false, "scale": 2})"), list, true);
+    const ObjectRef list = engine::SceneObject::Create("List");
+    const Ref<Item> item = BindPrefab::Creator<Item>(Build(R"({"name": "Test", "active": false, "scale": 2})"), list, true);
     const Ref<Item> second = BindPrefab::Creator<Item>(item->RTransform(), list, true);
     EXPECT_TRUE(item->RTransform()->IsActiveInHierarchy());
     EXPECT_EQ(item->RTransform()->LocalScale(), Vec3(1));
@@ -190,8 +190,8 @@ TEST_F(PanelFramework, AListItemLivesAsLongAsItsObject) {
 }
 
 TEST_F(PanelFramework, APipRowShowsOnlyItsLatestFill) {
-    const ObjectRef row = Build("{}");
-    const ObjectRef pip = Build(R"({"active": false, "children": [{"name": "ImgOn"}, {"name": "ImgOff"}]})");
+    const ObjectRef row = engine::SceneObject::Create("Row");
+    const ObjectRef pip = Build(R"({"name": "Test", "active": false, "children": [{"name": "ImgOn"}, {"name": "ImgOff"}]})");
     FillPipRow(row, pip, 5, 5);
     FillPipRow(row, pip, 2, 3);
 
