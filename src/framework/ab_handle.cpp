@@ -49,9 +49,10 @@ engine::TexturePtr ABHandle::ABLoadTexture(std::string_view path) {
 
 void ABHandle::ABLoadObjAsync(std::string_view path, Vec3 position, Quat rotation, const ObjectRef& parent,
                               Callback<ObjectRef> callback) {
-    ABLoadAnyAsync<Template>(path, Bind([=, callback = std::move(callback)](const std::shared_ptr<Template>& source) {
-                                 if (!parent.IsExpired()) callback(PlaceObject(source, position, rotation, parent));
-                             }));
+    const auto onLoaded = [=, callback = std::move(callback)](const std::shared_ptr<Template>& source) {
+        if (!parent.IsExpired()) callback(PlaceObject(source, position, rotation, parent));
+    };
+    ABLoadAnyAsync<Template>(path, Bind(onLoaded));
 }
 
 void ABHandle::ABLoadPanelAsync(std::string_view path, Callback<ObjectRef> callback, panelLevel level) {

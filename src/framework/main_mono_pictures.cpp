@@ -58,17 +58,17 @@ void MainMono::ReadPictrue(int index, const Ref<RawImage>& raw) {
 void MainMono::ReadWinPictrue(const Ref<RawImage>& raw) { LoadImage(UrlOf(PictureHandle::kWinName), raw); }
 
 void MainMono::LoadImage(const std::string& url, const Ref<RawImage>& raw) {
-    StartRoutine(FetchPicture(url, Bind([raw](const TexturePtr& picture) {
-                                  if (raw)
-                                      raw->SetTexture(picture ? picture
-                                                              : Tools().ResourcesLoadTexture(kFallbackPicture));
-                              })));
+    const auto onFetched = [raw](const TexturePtr& picture) {
+        if (raw) raw->SetTexture(picture ? picture : Tools().ResourcesLoadTexture(kFallbackPicture));
+    };
+    StartRoutine(FetchPicture(url, Bind(onFetched)));
 }
 
 void MainMono::ReadNetImage(const std::string& url, Callback<TexturePtr> callback) {
-    StartRoutine(FetchPicture(url, Bind([callback = std::move(callback)](const TexturePtr& picture) {
-                                  if (picture) callback(picture);
-                              })));
+    const auto onFetched = [callback = std::move(callback)](const TexturePtr& picture) {
+        if (picture) callback(picture);
+    };
+    StartRoutine(FetchPicture(url, Bind(onFetched)));
 }
 
 void MainMono::ReadNetImage2(const std::string& url, Vec2 /*size*/, const Ref<RawImage>& raw) {
@@ -76,12 +76,13 @@ void MainMono::ReadNetImage2(const std::string& url, Vec2 /*size*/, const Ref<Ra
 }
 
 void MainMono::CheckSDKButton(const Ref<engine::Button>& button, const std::string& url) {
-    ReadNetImage(url, button->Bind([button](const TexturePtr& picture) {
+    const auto show = [button](const TexturePtr& picture) {
         const Ref<engine::Image> image = button->Object().Get<engine::Image>();
         image->SetTexture(picture);
         image->SetNativeSize();
         button->Object().SetActive(true);
-    }));
+    };
+    ReadNetImage(url, button->Bind(show));
 }
 
 }  // namespace proDrav

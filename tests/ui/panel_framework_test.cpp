@@ -176,7 +176,8 @@ TEST_F(PanelFramework, AListItemLivesAsLongAsItsObject) {
         void Init() override {}
     };
     const ObjectRef list = engine::SceneObject::Create("List");
-    const Ref<Item> item = BindPrefab::Creator<Item>(Build(R"({"name": "Test", "active": false, "scale": 2})"), list, true);
+    const Ref<Item> item =
+        BindPrefab::Creator<Item>(Build(R"({"name": "Test", "active": false, "scale": 2})"), list, true);
     const Ref<Item> second = BindPrefab::Creator<Item>(item->RTransform(), list, true);
     EXPECT_TRUE(item->RTransform()->IsActiveInHierarchy());
     EXPECT_EQ(item->RTransform()->LocalScale(), Vec3(1));
@@ -191,7 +192,8 @@ TEST_F(PanelFramework, AListItemLivesAsLongAsItsObject) {
 
 TEST_F(PanelFramework, APipRowShowsOnlyItsLatestFill) {
     const ObjectRef row = engine::SceneObject::Create("Row");
-    const ObjectRef pip = Build(R"({"name": "Test", "active": false, "children": [{"name": "ImgOn"}, {"name": "ImgOff"}]})");
+    const ObjectRef pip =
+        Build(R"({"name": "Test", "active": false, "children": [{"name": "ImgOn"}, {"name": "ImgOff"}]})");
     FillPipRow(row, pip, 5, 5);
     FillPipRow(row, pip, 2, 3);
 

@@ -28,12 +28,11 @@ void StandardBoard::ShowKill(const CharacterBase& victim) {
     const ObjectRef mark =
         Tools().ResourcesLoad("Panel/PanelGame/Standard" + TeamName(team), {}, layer->Rotation(), layer);
     PlaceOver(mark, victim);
-    engine::Tween::Move(mark, pip->Position(), kFlightSeconds)
-        .SetEase(engine::Ease::InOutQuad)
-        .OnComplete(Bind([pip, mark] {
-            Tools().SwitchObj(pip->Find("whilebubble"), true);
-            mark->Destroy();
-        }));
+    const auto land = [pip, mark] {
+        Tools().SwitchObj(pip->Find("whilebubble"), true);
+        mark->Destroy();
+    };
+    engine::Tween::Move(mark, pip->Position(), kFlightSeconds).SetEase(engine::Ease::InOutQuad).OnComplete(Bind(land));
 }
 
 void StandardBoard::LightEarnedPips() {

@@ -15,15 +15,17 @@ void BasePanelExtend::DestroyMyself() {
     for (BindUI& binder : m_bindUis) binder.Clear();
     FuncEvent::RemoveAction(ClassName());
 
-    if (IsOpen()) Destroy();
+    // Guarded, or a fault in the hook would leave the panel on the screen for good.
+    if (IsOpen()) engine::Guard([this] { Destroy(); });
     BasePanel::DestroyMyself();
 }
 
 void BasePanelExtend::AddBtnClick(const Ref<Button>& button, Callback<> action, VoiceType voice) {
-    m_btnAction.Add(button, Bind([action = std::move(action), voice] {
-                        action();
-                        PlayVoice(voice);
-                    }));
+    auto onClick = [action = std::move(action), voice] {
+        action();
+        PlayVoice(voice);
+    };
+    m_btnAction.Add(button, Bind(std::move(onClick)));
 }
 
 void BasePanelExtend::AddBtnClick(std::string_view path, Callback<> action, VoiceType voice) {

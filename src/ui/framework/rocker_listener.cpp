@@ -20,8 +20,6 @@ void RockerListener::Init(const ObjectRef& panel, Callback<Vec3> callback) {
     onPointerUp.Add(Bind(&RockerListener::Release));
 }
 
-void RockerListener::Report() const { m_callback({m_move.x, 0, m_move.y}); }
-
 void RockerListener::Press(const engine::Touch& touch) {
     clickPos = touch.position;
     m_goClickOutImg->SetPosition({clickPos, 0});
@@ -39,9 +37,8 @@ void RockerListener::Release(const engine::Touch& /*touch*/) {
 }
 
 void RockerListener::MoveKnob(Vec2 offset) {
-    m_move = offset;
     m_goClickInImg->SetAnchoredPosition(offset);
-    Report();
+    m_callback({offset.x, 0, offset.y});
 }
 
 }  // namespace proDrav

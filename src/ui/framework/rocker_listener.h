@@ -13,9 +13,6 @@ public:
     /// (x, 0, z), and zero when the finger lifts.
     void Init(const ObjectRef& panel, Callback<Vec3> callback);
 
-    /// Reports the current direction once more, for a character that has just left or rejoined play.
-    void Report() const;
-
 private:
     void Press(const engine::Touch& touch);
     void Drag(const engine::Touch& touch);
@@ -27,7 +24,6 @@ private:
     /// The ring's place of rest, from its anchor, so that it follows a resize.
     Vec2 OriginPos;
     Vec2 clickPos;
-    Vec2 m_move;
     Callback<Vec3> m_callback;
 };
 
