@@ -4,13 +4,12 @@
 #include "battle/character_info.h"
 #include "data/data_manager.h"
 #include "engine/host/input.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "framework/common_handle.h"
 #include "framework/main_manager.h"
-#include "support/bare_game_test.h"
+#include "support/match_test.h"
 #include "support/near.h"
 #include "ui/battle/panel_die.h"
 #include "ui/battle/panel_match_loading.h"
@@ -24,14 +23,8 @@ namespace {
 using support::Near;
 using testing::ElementsAre;
 
-class BattlePanels : public support::BareGameTest {
+class BattlePanels : public support::MatchTest {
 protected:
-    static void Enter(GamePattern pattern) {
-        engine::Prefs::SetInt("GuidancePanelGame", 1);
-        Main().SetGamePattern(pattern);
-        Main().EnterGame();
-    }
-
     /// A match that has just begun, in which nobody moves.
     void Begin(GamePattern pattern) {
         Enter(pattern);
