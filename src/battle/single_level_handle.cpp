@@ -17,6 +17,8 @@
 #include "ui/battle/panel_start_shadow.h"
 #include "ui/developer/panel_editor.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/settlement/panel_settlement_msg.h"
+#include "ui/settlement/panel_settlement_section.h"
 
 namespace proDrav {
 namespace {
@@ -101,6 +103,9 @@ void SingleLevelHandle::AbandonMatch() {
     UI().HidePanel<PanelMatchLoading>();
     UI().HidePanel<PanelStartShadow>();
     UI().HidePanel<PanelGameOver>();
+    // In this order: closing the first opens the second, which pays a match that was played to its end.
+    UI().HidePanel<PanelSettlementSection>();
+    UI().HidePanel<PanelSettlementMsg>();
     Tools().RemoveAllDelay();
     Main().RemoveAtAll();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/character_base.h"
+#include "data/bin_data_reader.h"
 #include "engine/render/animator.h"
 #include "engine/ui/raw_image.h"
 #include "framework/main_manager.h"
@@ -10,7 +11,6 @@
 #include "systems/rewards.h"
 #include "systems/section_system.h"
 #include "systems/task_system.h"
-#include "ui/settlement/panel_box_reward.h"
 #include "ui/settlement/panel_settlement_msg.h"
 #include "ui/settlement/panel_settlement_section.h"
 
@@ -164,9 +164,26 @@ TEST_F(SettlementScreens, TheBoxOpensOnceAndItsVideoPaysOnceEvenAfterClosing) {
     EXPECT_EQ(Data().GetParameter1(), kWinDiamonds + 40);
 }
 
+TEST_F(SettlementScreens, TheBoxPopUpStaysUntilAVideoSucceeds) {
+    OpenBox();
+    Play("until PanelBoxReward 3\nwait 0.5\nvideo fail\ntap BtnGetAll\nwait 0.5\nuntil PanelBoxReward 0");
+    EXPECT_EQ(Data().GetParameter1(), kWinDiamonds);
+    Play("video success\ntap BtnGetAll\ngone PanelBoxReward 0.5");
+    EXPECT_EQ(Data().GetParameter1(), kWinDiamonds + 40);
+}
+
 TEST_F(SettlementScreens, LeavingWhileTheBoxOpensShowsNoPopUp) {
     OpenBox();
     Play("tap BtnSure\nwait 3\nuntil PanelMain 0\ngone PanelBoxReward 0");
+}
+
+TEST_F(SettlementScreens, ATestMapStartedOverTheResultsPaysThemAndClearsThemAway) {
+    StartMatch();
+    Win();
+    Main().TestSetMapData(Tables().GetMapGreateDataList().back().MapData);
+    EXPECT_FALSE(UI().GetPanel<PanelSettlementSection>());
+    EXPECT_FALSE(UI().GetPanel<PanelSettlementMsg>());
+    EXPECT_EQ(Data().GetGold(), kStartGold + kWinGold);
 }
 
 }  // namespace
