@@ -1,7 +1,11 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
+
+#include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/core/settings.h"
@@ -39,6 +43,21 @@ SDL_Window* OpenWindow() {
             : SDL_CreateWindow(kTitle, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) Fail("The game needs OpenGL ES 3, and no window with it can be opened");
     return window;
+}
+
+/// The graphics driver would be unloaded with the context. It keeps caches in its own globals, which each
+/// unloading would leak.
+void KeepDriverLoaded() {
+    std::vector<std::string> paths;
+    const auto note = [](dl_phdr_info* library, std::size_t /*size*/, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &paths);
+    for (const std::string& path : paths) {
+        const bool isDriver = path.ends_with("_dri.so") || path.find("/libEGL") != std::string::npos;
+        if (isDriver) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 void SetIcon(SDL_Window* window) {
@@ -79,6 +98,7 @@ Window::Window()
     : m_window(OpenWindow(), &SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext) {
     if (!m_context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+    KeepDriverLoaded();
     if (!Settings().hasWindow) return;
 
     SDL_SetWindowMinimumSize(m_window.get(), kLeastWidth, kLeastHeight);
