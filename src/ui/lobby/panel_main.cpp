@@ -20,6 +20,7 @@
 #include "ui/daily/panel_sign.h"
 #include "ui/daily/panel_task.h"
 #include "ui/daily/panel_tips.h"
+#include "ui/store/panel_egg.h"
 
 namespace proDrav {
 namespace {
@@ -74,6 +75,7 @@ void PanelMain::AddEvent() {
 void PanelMain::AddDoors() {
     AddBtnClick(m_ui->Btn("BtnSign"), [] { ShowUI<PanelSign>(panelLevel::Window); });
     AddBtnClick(m_ui->Btn("BtnTask"), [] { ShowUI<PanelTask>(panelLevel::Window); });
+    AddBtnClick(m_ui->Btn("BtnEgg"), [] { ShowUI<PanelEgg>(panelLevel::Window)->SetDefChose(ToId(EggType::Egg)); });
     AddBtnClick(m_ui->Btn("BtnRank"), [] { engine::Log("排行榜"); });
     if (const auto leisure = m_ui->Btn("BtnOppo")) AddBtnClick(leisure, &KivGame::JumpLeisureSubject);
 }
