@@ -143,10 +143,13 @@ void CharacterBase::PlaceBomb() {
 }
 
 void CharacterBase::StopCharacter() {
-    if (State != CharacterAnim::Die) AnimPlay(CharacterAnim::Idle);
+    // The fallen stay as they lie: it is one of them that the close-up looks at.
+    if (State != CharacterAnim::Die) {
+        AnimPlay(CharacterAnim::Idle);
+        m_tranCharacter->SetLocalRotation(kUnturned);
+    }
     m_v3OriginSpeed = {};
     m_rigid->SetVelocity({});
-    m_tranCharacter->SetLocalRotation(kUnturned);
     State = CharacterAnim::Immortal;
 }
 

@@ -115,6 +115,7 @@ void CharacterBase::BeginHop() {
 }
 
 void CharacterBase::LiftModel(float height, float seconds, Callback<> onArrival) {
+    m_label.Lift(m_tranAngle->LocalRotation() * Vec3(0, height - kStandingHeight, 0), seconds);
     Vec3 position = m_tranCharacter->LocalPosition();
     position.y = height;
     engine::Tween::LocalMove(m_tranCharacter, position, seconds).OnComplete(std::move(onArrival));

@@ -7,6 +7,7 @@ namespace proDrav {
 
 HeadLabel::HeadLabel(const ObjectRef& canvas) : m_tranCanvas(canvas) {
     if (!canvas) return;
+    m_restPosition = canvas->LocalPosition();
     m_objReward = canvas->Find("Reward");
     m_txtLog = canvas->Find<engine::Text>("Text");
     m_txtReward = canvas->Find<engine::Text>("Reward/Text");
@@ -14,6 +15,10 @@ HeadLabel::HeadLabel(const ObjectRef& canvas) : m_tranCanvas(canvas) {
 }
 
 void HeadLabel::SetVisible(bool isVisible) const { Tools().SwitchObj(m_tranCanvas, isVisible); }
+
+void HeadLabel::Lift(Vec3 offset, float seconds) const {
+    if (m_tranCanvas) engine::Tween::LocalMove(m_tranCanvas, m_restPosition + offset, seconds);
+}
 
 void HeadLabel::ShowNickName(std::string_view name) const {
     if (m_txtNickName) m_txtNickName->SetText(name);

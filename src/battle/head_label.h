@@ -19,6 +19,8 @@ public:
     explicit HeadLabel(const ObjectRef& canvas);
 
     void SetVisible(bool isVisible) const;
+    /// Moves it to `offset` from its usual place, to stay clear of a rider's head.
+    void Lift(Vec3 offset, float seconds) const;
     void ShowNickName(std::string_view name) const;
     void ClearLog() const;
     void HideLog() const;
@@ -33,6 +35,7 @@ private:
     void SwitchBadgePart(std::string_view name, bool isShown) const;
 
     ObjectRef m_tranCanvas;
+    Vec3 m_restPosition;
     ObjectRef m_objReward;
     Ref<engine::Text> m_txtLog;
     Ref<engine::Text> m_txtReward;

@@ -41,11 +41,12 @@ LineUp LineUp::Draw(GamePattern pattern, int people) {
     const CharacterInfo& player = lineUp.player;
     for (int index = 1; index < people; ++index) {
         const int side = index < people / 2 ? player.Team : 1 - player.Team;
+        const int role = engine::Random::Range(0, kRoleCount);
         lineUp.computers.push_back({.Index = index,
                                     .Team = pattern == GamePattern::Personal ? index : side,
-                                    .type = static_cast<CharacterType>(engine::Random::Range(0, kRoleCount)),
+                                    .type = static_cast<CharacterType>(role),
                                     .NickName = fmt::format("玩家{}", index + 1),
-                                    .HeadIcon = HeadIconOf(engine::Random::Range(0, kRoleCount)),
+                                    .HeadIcon = HeadIconOf(role),
                                     .TheGrades = GetGrades(player.TheGrades)});
     }
     return lineUp;

@@ -8,7 +8,7 @@ namespace proDrav {
 
 /// Who takes part in a match.
 struct LineUp {
-    /// Draws the teams, and the computer players' roles, faces and grades. `people` counts the player too.
+    /// Draws the teams, and the computer players' roles and grades. `people` counts the player too.
     static LineUp Draw(GamePattern pattern, int people);
 
     CharacterInfo player;

@@ -121,10 +121,21 @@ TEST_F(AITest, AFailureMarkerDoesNotSwallowTheFirstStepOfAnEscape) {
     driver.StrategyHandle();  // There is no box to gather, so a marker is current.
     Who(0).PlaceBomb();
     Main().GetDangerNode();
-    Step(2);
+    Wait(0.15f);
     EXPECT_EQ(Who(0).GetPos().z, 0) << "the way leads right first, and only then up";
     Wait(1.2f);
     EXPECT_EQ(Who(0).GetNodePos(), (NodePos{1, 1}));
+}
+
+TEST_F(AITest, CompletingAWaitThatWasGivenUpLeavesTheNewPlanWhole) {
+    Stage({"......"});
+    SingleAICore core = CoreAt({0, 0});
+    core.BeginStrategy(AIState::WaitLv1);
+    const AIBehaviourInfo wait = core.Queue().front();
+    core.TempTarget = {2, 0};
+    EXPECT_EQ(PlanOf(core, AIState::MoveToTargetLv1), "1,0 2,0");
+    core.BehaviourComplete(wait);
+    EXPECT_EQ(core.Queue().size(), 2);
 }
 
 TEST_F(AITest, ABubbleDrawsThoseWhoAreLessThanFiveCellsAway) {

@@ -81,6 +81,10 @@ void AIHandle::RecoverAllAI() const {
     for (const auto& driver : m_listAI) driver->RecoverAI();
 }
 
+void AIHandle::RandomTargetAI() const {
+    for (const auto& driver : m_listAI) driver->RandomTarget();
+}
+
 void AIHandle::TestAIFindPath(NodePos target) const {
     if (!m_listAI.empty()) m_listAI.front()->TestAIFindPath(target);
 }

@@ -21,6 +21,7 @@ public:
 
     void StopAllAI() const;
     void RecoverAllAI() const;
+    void RandomTargetAI() const;
     /// Sends the first computer player to `target`.
     void TestAIFindPath(NodePos target) const;
 

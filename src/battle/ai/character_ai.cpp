@@ -23,6 +23,8 @@ void CharacterAI::SetAI(SingleAIHandle& driver) {
 
 void CharacterAI::InitProperty() { SetLevels(*Data().GameData().GetCharacterLevel0Data(static_cast<int>(m_type))); }
 
+const MapNode* CharacterAI::GetMapNode(NodePos pos) const { return ArrMapData ? ArrMapData->At(pos) : nullptr; }
+
 void CharacterAI::Update() {
     if (!m_rigid) return;
     RealSpeed = kArrivalSeconds * glm::length(m_v3OriginSpeed);

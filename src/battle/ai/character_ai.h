@@ -4,6 +4,8 @@
 
 namespace proDrav {
 
+struct MapNode;
+
 /// A computer player's character. It walks where its driver points, and tells the driver when its plan no longer
 /// holds. `AIHandle` owns it.
 class CharacterAI final : public CharacterBase {
@@ -11,6 +13,9 @@ public:
     void SetAI(SingleAIHandle& driver) override;
     void Update() override;
     void ShowLog() override {}
+    void OnSecond() { ShowLog(); }
+    /// Null outside the map, and before the character is made.
+    const MapNode* GetMapNode(NodePos pos) const;
 
     void FromHelpResurgence() override;
     void DieHandle() override;

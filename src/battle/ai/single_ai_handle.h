@@ -17,6 +17,9 @@ public:
 
     /// Thinks: danger comes first, then a bubble nearby, then the plan in hand, and else a new one.
     void StrategyHandle();
+    void OnSecond() { StrategyHandle(); }
+    /// Targets come from the strategies alone, so there is none to draw.
+    void RandomTarget() {}
 
     void SetMyNodePos(NodePos pos) { core.MyNodePos = pos; }
     void DieHandle() { DropPlan(); }
