@@ -102,10 +102,11 @@ void CharacterBase::DieHandle() {
     m_tranCharacter->SetLocalEuler({kFallenTilt, 0, 0});
     BurstBubble(kDeathBurstHeight);
     Tools().PlayAudio(Sound::Kill);
-    Tools().DelayCall(kLyingSeconds, Bind([this] {
-                          m_tranPlayerBox->SetActive(false);
-                          DieGamePatternHandle();
-                      }));
+    const auto vanish = [this] {
+        m_tranPlayerBox->SetActive(false);
+        DieGamePatternHandle();
+    };
+    Tools().DelayCall(kLyingSeconds, Bind(vanish));
 }
 
 void CharacterBase::DieGamePatternHandle() {

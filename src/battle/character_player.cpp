@@ -89,21 +89,23 @@ void CharacterPlayer::DieGamePatternHandle() {
         return;
     }
     UI().ShowPanel<PanelDie>(panelLevel::Tips);
-    Tools().DelayCall(CommonHandle::intResurgenceTime, Bind([this] {
-                          Resurgence();
-                          UI().HidePanel<PanelDie>();
-                      }));
+    const auto comeBack = [this] {
+        Resurgence();
+        UI().HidePanel<PanelDie>();
+    };
+    Tools().DelayCall(CommonHandle::intResurgenceTime, Bind(comeBack));
 }
 
 void CharacterPlayer::Resurgence() {
     CharacterBase::Resurgence();
     UI().HidePanel<PanelTrappedEffect>();
-    Tools().DelayCall(kCameraReturnSeconds, Bind([this] {
-                          if (Main().GetGameStep() != GameStep::StartBattleGame) return;
-                          SwitchCameraFollow(true);
-                          FollowCamera();
-                          Tools().AnimSetCamOrthographicSize(CommonHandle::BattleScreenCamSize, kZoomSeconds);
-                      }));
+    const auto followAgain = [this] {
+        if (Main().GetGameStep() != GameStep::StartBattleGame) return;
+        SwitchCameraFollow(true);
+        FollowCamera();
+        Tools().AnimSetCamOrthographicSize(CommonHandle::BattleScreenCamSize, kZoomSeconds);
+    };
+    Tools().DelayCall(kCameraReturnSeconds, Bind(followAgain));
 }
 
 }  // namespace proDrav

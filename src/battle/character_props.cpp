@@ -101,10 +101,11 @@ void CharacterBase::GetTimed(ScreenPropsType kind, float seconds, void (Characte
     };
     m_listProps.push_back(kind);
     refresh();
-    Tools().DelayCall(seconds, Bind([this, kind, refresh] {
-                          RemoveProps(kind);
-                          refresh();
-                      }));
+    const auto runOut = [this, kind, refresh] {
+        RemoveProps(kind);
+        refresh();
+    };
+    Tools().DelayCall(seconds, Bind(runOut));
 }
 
 void CharacterBase::GetPushingHands() {

@@ -88,11 +88,11 @@ void SingleLevelHandle::FeatureCamera(Vec3 position) {
     const CameraBounds bounds = CameraBounds::Of(Main().m_intCurWidth, Main().m_intCurHeight);
     Tools().SetAnimCameraPos(bounds.Over(position), kCloseInSeconds);
     Tools().AnimSetCamOrthographicSize(CommonHandle::FeatureCamSize, kCloseInSeconds);
-    Tools().DelayCall(kCloseInSeconds, Bind([this] {
-                          engine::Time::SetScale(kSlowMotionScale);
-                          m_closeUp =
-                              engine::Tween::Wait(kSlowMotionSeconds).OnComplete(Bind(&SingleLevelHandle::GameOver));
-                      }));
+    const auto slowDown = [this] {
+        engine::Time::SetScale(kSlowMotionScale);
+        m_closeUp = engine::Tween::Wait(kSlowMotionSeconds).OnComplete(Bind(&SingleLevelHandle::GameOver));
+    };
+    Tools().DelayCall(kCloseInSeconds, Bind(slowDown));
 }
 
 void SingleLevelHandle::GameOver() {

@@ -149,10 +149,11 @@ void SingleAIHandle::Move() {
 void SingleAIHandle::DoBehavoiure(AIBehaviourInfo behaviour) {
     if (behaviour.BH == AIBehaviour::Wait) {
         if (m_dalWait.IsPending()) return;
-        m_dalWait = Tools().DelayCall(kWaitSeconds, Bind([this, behaviour] {
-                                          core.BehaviourComplete(behaviour);
-                                          GetNextBehaviour();
-                                      }));
+        const auto goOn = [this, behaviour] {
+            core.BehaviourComplete(behaviour);
+            GetNextBehaviour();
+        };
+        m_dalWait = Tools().DelayCall(kWaitSeconds, Bind(goOn));
         return;
     }
     if (behaviour.BH == AIBehaviour::Bomb) character->PlaceBomb();

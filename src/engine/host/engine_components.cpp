@@ -1,7 +1,10 @@
 #include "engine/host/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"

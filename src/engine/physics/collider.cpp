@@ -6,14 +6,11 @@
 #include "engine/scene/fields.h"
 
 namespace engine {
-namespace {
 
-Footprint Cylinder(float radius, float height, Vec3 scale) {
+Footprint Collider::Cylinder(float radius, float height, Vec3 scale) {
     const float halfHeight = height * scale.y / 2;
     return {.radius = radius * std::max(scale.x, scale.z), .bottom = -halfHeight, .top = halfHeight};
 }
-
-}  // namespace
 
 void Collider::SetCenter(Vec3 center) {
     m_center = center;
@@ -51,29 +48,5 @@ void Collider::UpdateShape() {
     m_shape.top += center.y;
     if (right != Vec2(0)) m_shape.axis = glm::normalize(right);
 }
-
-void BoxCollider::Describe(Fields& fields) {
-    Collider::Describe(fields);
-    fields("size", m_size);
-}
-
-Footprint BoxCollider::Measure(Vec3 scale) const {
-    const Vec3 half = m_size * scale / 2.0f;
-    return {.halfSize = OnGround(half), .bottom = -half.y, .top = half.y};
-}
-
-void SphereCollider::Describe(Fields& fields) {
-    Collider::Describe(fields);
-    fields("radius", m_radius);
-}
-
-Footprint SphereCollider::Measure(Vec3 scale) const { return Cylinder(m_radius, 2 * m_radius, scale); }
-
-void CapsuleCollider::Describe(Fields& fields) {
-    Collider::Describe(fields);
-    fields("radius", m_radius)("height", m_height);
-}
-
-Footprint CapsuleCollider::Measure(Vec3 scale) const { return Cylinder(m_radius, m_height, scale); }
 
 }  // namespace engine

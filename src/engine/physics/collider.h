@@ -30,6 +30,7 @@ public:
 protected:
     /// The shape around the origin for an object of this scale.
     virtual Footprint Measure(Vec3 scale) const = 0;
+    static Footprint Cylinder(float radius, float height, Vec3 scale);
 
 private:
     friend class Physics;
@@ -50,39 +51,6 @@ private:
     Footprint m_shape;
     int m_proxy = kNoProxy;
     bool m_hasMoved = false;
-};
-
-class BoxCollider final : public Collider {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    Footprint Measure(Vec3 scale) const override;
-
-    Vec3 m_size{1};
-};
-
-/// Round from above, and as tall as it is wide.
-class SphereCollider final : public Collider {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    Footprint Measure(Vec3 scale) const override;
-
-    float m_radius = 0.5f;
-};
-
-/// Round from above, and upright.
-class CapsuleCollider final : public Collider {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    Footprint Measure(Vec3 scale) const override;
-
-    float m_radius = 0.5f;
-    float m_height = 1;
 };
 
 }  // namespace engine
