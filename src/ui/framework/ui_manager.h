@@ -63,6 +63,7 @@ public:
     void SwitchEffectSpeed(bool isOn) const;
     void PanelMatchLoadingShowInfo(const CharacterInfo& player, const std::vector<CharacterInfo>& computers) const;
     void BeginCountNum() const;
+    void PanelCharacterUnLock() const;
     void PanelEggOnOneLuck() const;
     void SetCountScore(const Ref<CharacterBase>& character, const std::vector<int>& scores) const;
 

@@ -20,6 +20,10 @@
 #include "ui/daily/panel_sign.h"
 #include "ui/daily/panel_task.h"
 #include "ui/daily/panel_tips.h"
+#include "ui/lobby/panel_setting.h"
+#include "ui/lobby/panel_user_info.h"
+#include "ui/roles/panel_character.h"
+#include "ui/roles/role_display.h"
 #include "ui/store/panel_egg.h"
 
 namespace proDrav {
@@ -76,6 +80,13 @@ void PanelMain::AddDoors() {
     AddBtnClick(m_ui->Btn("BtnSign"), [] { ShowUI<PanelSign>(panelLevel::Window); });
     AddBtnClick(m_ui->Btn("BtnTask"), [] { ShowUI<PanelTask>(panelLevel::Window); });
     AddBtnClick(m_ui->Btn("BtnEgg"), [] { ShowUI<PanelEgg>(panelLevel::Window)->SetDefChose(ToId(EggType::Egg)); });
+    AddBtnClick(m_ui->Btn("BtnSetting"), [] { ShowUI<PanelSetting>(panelLevel::Window); });
+    AddBtnClick(m_ui->Btn("BtnUserInfo"), [] { ShowUI<PanelUserInfo>(panelLevel::Normal); });
+    AddBtnClick(m_ui->Btn("BtnRole"), [] {
+        engine::Log("底部角色");
+        ShowUI<PanelCharacter>(panelLevel::Normal);
+        CloseSelf<PanelMain>();
+    });
     AddBtnClick(m_ui->Btn("BtnRank"), [] { engine::Log("排行榜"); });
     if (const auto leisure = m_ui->Btn("BtnOppo")) AddBtnClick(leisure, &KivGame::JumpLeisureSubject);
 }
@@ -95,7 +106,7 @@ void PanelMain::GrantFirstRunData() {
 
 void PanelMain::ShowRole(int roleIndex) {
     m_ui->Txt("TxtName")->SetText(Data().GameData().GetCharacterData(roleIndex)->Name);
-    m_ui->Raw("RawHead")->LoadTexture(fmt::format("Panel/HeadIcon/h_{}_0", RoleIdOf(roleIndex)));
+    ShowRoleHead(*m_ui->Raw("RawHead"), RoleIdOf(roleIndex));
 
     const SectionSystem& sections = GetSystem<SectionSystem>();
     const int best = sections.GetMaxSectionId();
