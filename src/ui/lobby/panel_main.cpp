@@ -25,6 +25,7 @@
 #include "ui/roles/panel_character.h"
 #include "ui/roles/role_display.h"
 #include "ui/store/panel_egg.h"
+#include "ui/store/panel_shop.h"
 
 namespace proDrav {
 namespace {
@@ -87,6 +88,7 @@ void PanelMain::AddDoors() {
         ShowUI<PanelCharacter>(panelLevel::Normal);
         CloseSelf<PanelMain>();
     });
+    AddBtnClick(m_ui->Btn("BtnShop"), [] { ShowUI<PanelShop>(panelLevel::Window); });
     AddBtnClick(m_ui->Btn("BtnRank"), [] { engine::Log("排行榜"); });
     if (const auto leisure = m_ui->Btn("BtnOppo")) AddBtnClick(leisure, &KivGame::JumpLeisureSubject);
 }
