@@ -6,8 +6,14 @@
 #include "ui/roles/node_bomb_item.h"
 #include "ui/roles/node_character_item.h"
 #include "ui/roles/panel_role_up.h"
+#include "ui/store/panel_egg.h"
 
 namespace proDrav {
+namespace {
+
+void OpenGacha(EggType type) { UI().ShowPanel<PanelEgg>(panelLevel::Window)->SetDefChose(ToId(type)); }
+
+}  // namespace
 
 void PanelCharacter::Init() {
     m_characterGroup = GetComponent("Panel/CharacterGroup");
@@ -21,6 +27,8 @@ void PanelCharacter::Init() {
 
 void PanelCharacter::AddEvent() {
     AddBtnClick("Panel/BtnBack", &OnBack, VoiceType::UIClose);
+    AddBtnClick("Panel/CharacterGroup/BtnEgg", [] { OpenGacha(EggType::Egg); });
+    AddBtnClick("Panel/BombGroup/BtnBombToEgg", [] { OpenGacha(EggType::Skin); });
     AddBtnClick("Panel/CharacterGroup/BtnUnlock", Bind(&PanelCharacter::OnRoleUnLock));
     AddBtnClick("Panel/CharacterGroup/BtnUpgread",
                 Bind([this] { ShowUI<PanelRoleUp>(panelLevel::Window)->SetData(m_curRoleId); }));

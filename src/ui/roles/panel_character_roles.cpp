@@ -53,7 +53,7 @@ void PanelCharacter::GetProperty(int roleId) {
     m_characterGroup->Find("BtnUnlock")->SetActive(level == 0);
     m_characterGroup->Find("BtnUpgread")->SetActive(level != 0 && level < kMaxLevel);
     m_property->Node("NodeMaxLevel")->SetActive(level == kMaxLevel);
-    m_property->Txt("TxtUpMoney")->SetNumber(role.Gold);
+    m_property->Txt("TxtUpMoney")->SetText(level < kMaxLevel ? std::to_string(role.Gold) : "--");
     ShowRoleFragments(*m_property, roleId);
 
     const ObjectRef pip = m_property->Node("NodeItemAttr");
