@@ -15,8 +15,10 @@
 namespace proDrav {
 
 void RegisterGameComponents() {
+    using enum engine::UsedBy;
+
     // Framework
-    engine::RegisterComponent<MainMono>("MainMono");
+    engine::RegisterComponent<MainMono>("MainMono", ResourcesOnly);
     engine::RegisterComponent<RotaMySelf>("RotaMySelf");
     engine::RegisterComponent<Rotate>("Rotate");
     engine::RegisterComponent<RoteMySelfMono>("RoteMySelfMono");
@@ -28,11 +30,12 @@ void RegisterGameComponents() {
     engine::RegisterComponent<RockerListener>("RockerListener");
 
     // Online
-    engine::RegisterComponent<NetMono>("NetMono");
-    engine::RegisterComponent<HotFixMono>("HotFixMono");
-    engine::RegisterComponent<hotupdate::HotfixCreateMono>("HotfixCreateMono");
+    engine::RegisterComponent<NetMono>("NetMono", ResourcesOnly);
+    engine::RegisterComponent<HotFixMono>("HotFixMono", ResourcesOnly);
+    engine::RegisterComponent<hotupdate::HotfixCreateMono>("HotfixCreateMono", ResourcesOnly);
+
     // Platform
-    engine::RegisterComponent<UIHandle>("UIHandle");
+    engine::RegisterComponent<UIHandle>("UIHandle", ResourcesOnly);
 }
 
 }  // namespace proDrav

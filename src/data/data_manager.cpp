@@ -49,8 +49,9 @@ void DataManager::CreateSystems() {
     AddSystem<TestSystem>(sign, tasks, sections);
 }
 
+// Listeners are refused before `Init`, that is, while there are no character rows.
 void DataManager::RegisterMoneyChange(const MyMoneyChange& callback) {
-    if (!m_myMoneyChangeEvent.Add(callback)) LogIgnored("__RegisterMoneyChange", "m_dicMoneyChange");
+    if (!m_gameData || !m_myMoneyChangeEvent.Add(callback)) LogIgnored("__RegisterMoneyChange", "m_dicMoneyChange");
 }
 
 void DataManager::UnregisterMoneyChange(const MyMoneyChange& callback) {
@@ -58,7 +59,7 @@ void DataManager::UnregisterMoneyChange(const MyMoneyChange& callback) {
 }
 
 void DataManager::RegisterParameter1Change(const MyParameter1Change& callback) {
-    m_myParameter1ChangeEvent.Add(callback);
+    if (m_gameData) m_myParameter1ChangeEvent.Add(callback);
 }
 
 void DataManager::UnregisterParameter1Change(const MyParameter1Change& callback) {
@@ -66,7 +67,8 @@ void DataManager::UnregisterParameter1Change(const MyParameter1Change& callback)
 }
 
 void DataManager::RegisterParameter2Change(const MyParameter2Change& callback) {
-    if (!m_myParameter2ChangeEvent.Add(callback)) LogIgnored("__RegisterCrownChange", "m_dicCrownChange");
+    if (!m_gameData || !m_myParameter2ChangeEvent.Add(callback))
+        LogIgnored("__RegisterCrownChange", "m_dicCrownChange");
 }
 
 void DataManager::UnregisterParameter2Change(const MyParameter2Change& callback) {

@@ -26,7 +26,7 @@ void GoldHandle::Balance::Save() const { engine::Prefs::SetInt(key, value); }
 bool GoldHandle::Balance::Change(int amount) {
     const int changed = SaturatingAdd(value, amount);
     if (amount < 0 && changed < 0) return false;
-    Set(changed);
+    value = changed;
     return true;
 }
 
@@ -44,13 +44,15 @@ void GoldHandle::SetGold(int gold) {
 void GoldHandle::SetBest(int source) { m_myBest.Set(source); }
 
 void GoldHandle::SetParameter1(int num) {
-    m_myParameter1.Set(num);
+    m_myParameter1.value = num;
     m_owner.InvokeParameter1Change(num);
+    m_myParameter1.Save();
 }
 
 void GoldHandle::SetParameter2(int num) {
-    m_myParameter2.Set(num);
+    m_myParameter2.value = num;
     m_owner.InvokeParameter2Change(num);
+    m_myParameter2.Save();
 }
 
 void GoldHandle::SaveMoneyData() const {
@@ -60,18 +62,21 @@ void GoldHandle::SaveMoneyData() const {
 bool GoldHandle::IncomeExpensesMoney(int money) {
     const bool applied = m_myMoney.Change(money);
     m_owner.InvokeMoneyChange(CountStringGold(GetGold()));
+    if (applied) m_myMoney.Save();
     return applied;
 }
 
 bool GoldHandle::IncomeExpensesParameter1(int money) {
     const bool applied = m_myParameter1.Change(money);
     m_owner.InvokeParameter1Change(GetParameter1());
+    if (applied) m_myParameter1.Save();
     return applied;
 }
 
 bool GoldHandle::IncomeExpensesParameter2(int money) {
     const bool applied = m_myParameter2.Change(money);
     m_owner.InvokeParameter2Change(GetParameter2());
+    if (applied) m_myParameter2.Save();
     return applied;
 }
 

@@ -9,10 +9,6 @@ namespace {
 
 using engine::Template;
 
-ObjectRef PlaceObject(const std::shared_ptr<Template>& source, Vec3 position, Quat rotation, const ObjectRef& parent) {
-    return source ? source->Instantiate(position, rotation, parent) : nullptr;
-}
-
 ObjectRef PlacePanel(const std::shared_ptr<Template>& source, const ObjectRef& parent) {
     if (!source) return nullptr;
     const ObjectRef panel = source->Instantiate(parent);
@@ -29,7 +25,8 @@ std::shared_ptr<T> ABHandle::LoadNamed(std::string_view path) {
 }
 
 ObjectRef ABHandle::ABLoad(std::string_view path, Vec3 position, Quat rotation, const ObjectRef& parent) {
-    return PlaceObject(LoadNamed<Template>(path), position, rotation, parent);
+    const auto source = LoadNamed<Template>(path);
+    return source ? source->Instantiate(position, rotation, parent) : nullptr;
 }
 
 ObjectRef ABHandle::ABLoadPanel(std::string_view path, panelLevel level) {
@@ -49,10 +46,7 @@ engine::TexturePtr ABHandle::ABLoadTexture(std::string_view path) {
 
 void ABHandle::ABLoadObjAsync(std::string_view path, Vec3 position, Quat rotation, const ObjectRef& parent,
                               Callback<ObjectRef> callback) {
-    const auto onLoaded = [=, callback = std::move(callback)](const std::shared_ptr<Template>& source) {
-        if (!parent.IsExpired()) callback(PlaceObject(source, position, rotation, parent));
-    };
-    ABLoadAnyAsync<Template>(path, Bind(onLoaded));
+    m_bundles->PlaceAsync(*Com, path, position, rotation, parent, std::move(callback));
 }
 
 void ABHandle::ABLoadPanelAsync(std::string_view path, Callback<ObjectRef> callback, panelLevel level) {

@@ -4,9 +4,9 @@
 #include <array>
 #include <span>
 
+#include "data/data_manager.h"
 #include "engine/assets/asset_store.h"
 #include "engine/audio/audio_source.h"
-#include "engine/storage/prefs.h"
 #include "framework/main_manager.h"
 #include "framework/main_mono.h"
 
@@ -28,7 +28,7 @@ std::shared_ptr<engine::AudioClip> LoadClip(std::string folder, std::span<const 
     return engine::Resources().Load<engine::AudioClip>(folder.append(files[position]));
 }
 
-bool IsSwitchedOn(std::string_view setting) { return engine::Prefs::GetInt(setting, 1) != 0; }
+bool IsSwitchedOn(GameSetting setting) { return Progress().GetGameSetting(setting) != 0; }
 
 std::optional<Music> MusicOf(GameStep step) {
     switch (step) {
@@ -61,7 +61,7 @@ void AudioHandle::Init() {
 }
 
 void AudioHandle::PlayIndex(Sound index, bool loop, float pitch) {
-    if (!IsSwitchedOn("Voice")) return;
+    if (!IsSwitchedOn(GameSetting::Voice)) return;
 
     if (loop) {
         if (audioFrLoop.index != index || !audioFrLoop.source->IsPlaying()) audioFrLoop.Play(index, true, pitch);
@@ -90,7 +90,7 @@ void AudioHandle::SwitchAudioAtAll(bool isOn) {
 }
 
 void AudioHandle::PlayBGIndex(Music index) {
-    if (index == CurBgIndex || !IsSwitchedOn("BgMusic")) return;
+    if (index == CurBgIndex || !IsSwitchedOn(GameSetting::BgMusic)) return;
     CurBgIndex = index;
     audioBg->SetClip(LoadClip("Audio/BGM/", kMusicFiles, index));
     audioBg->SetLoop(true);

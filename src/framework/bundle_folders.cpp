@@ -52,8 +52,12 @@ std::optional<std::string> StreamingUrl() {
     return FromLayout([](const Layout& layout) { return *StreamingBaseUrl() + layout.folder; });
 }
 
-std::string FileIn(const std::optional<std::string>& folder, std::string_view name) {
-    return folder ? std::string(*folder).append(name).append(kExtension) : std::string();
+std::string FileIn(const std::optional<std::string>& folder, std::string_view file) {
+    return folder ? std::string(*folder).append(file) : std::string();
+}
+
+std::string BundleIn(const std::optional<std::string>& folder, std::string_view name) {
+    return FileIn(folder, std::string(name).append(kExtension));
 }
 
 }  // namespace proDrav::BundleFolders

@@ -20,7 +20,8 @@ std::optional<std::string> PersistentUrl();
 std::optional<std::string> StreamingBaseUrl();
 std::optional<std::string> StreamingUrl();
 
-/// The bundle `name` in one of the folders above; empty, which no fetch or read finds, without a folder.
-std::string FileIn(const std::optional<std::string>& folder, std::string_view name);
+/// A file in one of the folders above; empty, which no fetch or read finds, without a folder.
+std::string FileIn(const std::optional<std::string>& folder, std::string_view file);
+std::string BundleIn(const std::optional<std::string>& folder, std::string_view name);
 
 }  // namespace proDrav::BundleFolders

@@ -1,9 +1,19 @@
+#include "engine/core/settings.h"
 #include "engine/render/render_texture.h"
 #include "framework/bundle_folders.h"
 #include "framework/main_manager.h"
 #include "framework/main_mono.h"
 
 namespace proDrav {
+namespace {
+
+/// Only the hot update has folders on macOS.
+std::optional<std::string> UnlessOnMac(const std::optional<std::string>& folder) {
+    const engine::Platform platform = engine::Settings().platform;
+    return platform == engine::Platform::OSXEditor || platform == engine::Platform::OSXPlayer ? std::nullopt : folder;
+}
+
+}  // namespace
 
 void MainManager::GetWinPictrue(const Ref<engine::RawImage>& raw) const { Com->ReadWinPictrue(raw); }
 
@@ -23,9 +33,11 @@ void MainManager::RemoveAllRenderTexture() {
     listRenTexture.reset();
 }
 
-std::optional<std::string> MainManager::GetWritePersistentABPath() { return BundleFolders::Persistent(); }
-std::optional<std::string> MainManager::GetABReadPersistentPath() { return BundleFolders::Persistent(); }
-std::optional<std::string> MainManager::GetReadPersistentABPath() { return BundleFolders::PersistentUrl(); }
-std::optional<std::string> MainManager::GetReadStreamingABPath() { return BundleFolders::StreamingUrl(); }
+std::optional<std::string> MainManager::GetWritePersistentABPath() { return UnlessOnMac(BundleFolders::Persistent()); }
+std::optional<std::string> MainManager::GetABReadPersistentPath() { return UnlessOnMac(BundleFolders::Persistent()); }
+std::optional<std::string> MainManager::GetReadPersistentABPath() {
+    return UnlessOnMac(BundleFolders::PersistentUrl());
+}
+std::optional<std::string> MainManager::GetReadStreamingABPath() { return UnlessOnMac(BundleFolders::StreamingUrl()); }
 
 }  // namespace proDrav

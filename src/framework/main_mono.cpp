@@ -4,7 +4,6 @@
 #include "data/data_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
 #include "engine/host/input.h"
 #include "engine/net/fetch.h"
 #include "engine/render/render_texture.h"
@@ -14,6 +13,7 @@
 #include "framework/bundle_cache.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
+#include "online/net_mono.h"
 #include "online/user_info_singleton.h"
 #include "ui/developer/panel_editor.h"
 #include "ui/framework/ui_manager.h"
@@ -87,7 +87,7 @@ void MainMono::GetAssetBundle(const std::string& url, BundleCallback callback) {
 }
 
 engine::Routine MainMono::Post() {
-    const std::string url = engine::ServerUrl(engine::Settings().accountUrl, UserInfoSingleton::kWordsCheckPath);
+    const std::string url = AccountUrl(UserInfoSingleton::kWordsCheckPath);
     const engine::WebForm form = {{"text", kTestWord}};
     const engine::WebReply reply = co_await engine::Fetch(engine::WebRequest::PostForm(url, form));
     reply.IsError() ? engine::LogError("{}", reply.error) : engine::Log("{}", reply.body);

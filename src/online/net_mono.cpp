@@ -14,8 +14,6 @@ using engine::Fetch;
 using engine::WebReply;
 using engine::WebRequest;
 
-constexpr int kStatusOk = 200;
-
 /// The login's three fields in the order in which the older request has them.
 struct OlderLogin : RankingsLoginStruct {
     void Members(auto member) {
@@ -26,6 +24,8 @@ struct OlderLogin : RankingsLoginStruct {
 };
 
 }  // namespace
+
+std::string AccountUrl(std::string_view path) { return engine::ServerUrl(engine::Settings().accountUrl, path); }
 
 void NetMono::Start() {
     WeChatSingleton::Instance().SetMono(this);
@@ -54,7 +54,7 @@ engine::Routine NetMono::IGetData(std::string url, TextCallback callback) {
     const WebReply reply = co_await Fetch(WebRequest::Get(url));
     if (reply.IsError()) {
         engine::Log("{}", reply.error);
-    } else if (reply.status == kStatusOk) {
+    } else if (reply.status == WebReply::kStatusOk) {
         callback(reply.body);
     } else {
         engine::LogError("状态编号:{}返回内容:{}", reply.status, reply.body);
@@ -77,12 +77,12 @@ engine::Routine NetMono::IPostUrl(std::string url, engine::WebForm form, TextCal
         engine::Log("{}", reply.error);
         co_return;
     }
-    if (reply.status == kStatusOk) engine::Log("{}", reply.body);
+    if (reply.status == WebReply::kStatusOk) engine::Log("{}", reply.body);
     callback(reply.body);
 }
 
 engine::Routine NetMono::ICallPost() {
-    const std::string url = engine::ServerUrl(engine::Settings().accountUrl, UserInfoSingleton::kLoginPath);
+    const std::string url = AccountUrl(UserInfoSingleton::kLoginPath);
     const WebReply reply = co_await Fetch(WebRequest::Post(url, LoginInfo(), "application/json"));
     if (!reply.IsError()) ParseReply<UserInfo>(reply.body);
 }

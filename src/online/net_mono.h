@@ -8,6 +8,9 @@
 
 namespace proDrav {
 
+/// The address of `path` on the account server.
+std::string AccountUrl(std::string_view path);
+
 /// The main scene's component that carries the requests of the two account server clients, which send nothing until
 /// it has started. A request that fails, by the network or with an error status, is logged and never answered.
 class NetMono final : public engine::Component {

@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/core/run_local.h"
-#include "engine/core/settings.h"
 #include "engine/storage/prefs.h"
 #include "online/net_mono.h"
 #include "online/server_reply.h"
@@ -16,8 +15,6 @@ using engine::ToJson;
 constexpr std::string_view kProfilePath = "/users/improve_user_baseI_info_0";
 constexpr std::string_view kPseudoIdKey = "UnrealUid";
 constexpr int kLastRankRow = 99;
-
-std::string Url(std::string_view path) { return engine::ServerUrl(engine::Settings().accountUrl, path); }
 
 std::string MakePseudoId() {
     std::string id = "Kivz";
@@ -107,11 +104,11 @@ void UserInfoSingleton::SensitiveWordCheck(std::string text, Callback<bool> call
         if (!reply) return ShowFailure();
         callback(reply->code == kSuccessCode);
     };
-    m_mono->PostUrl(Url(kWordsCheckPath), {{"text", std::move(text)}}, Bind(onReply));
+    m_mono->PostUrl(AccountUrl(kWordsCheckPath), {{"text", std::move(text)}}, Bind(onReply));
 }
 
 void UserInfoSingleton::Post(std::string_view path, std::string json, Callback<const std::string&> onReply) const {
-    if (m_mono) m_mono->PostData(Url(path), std::move(json), std::move(onReply));
+    if (m_mono) m_mono->PostData(AccountUrl(path), std::move(json), std::move(onReply));
 }
 
 }  // namespace proDrav

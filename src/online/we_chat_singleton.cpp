@@ -12,8 +12,6 @@
 namespace proDrav {
 namespace {
 
-std::string Url(const std::string& path) { return engine::ServerUrl(engine::Settings().accountUrl, path); }
-
 std::string Sign(int userId, int amount) {
     return MD5Manager::FormatMD5(engine::Md5(fmt::format("{}{}{}", amount, userId, engine::Settings().bonusKey)));
 }
@@ -38,7 +36,7 @@ void WeChatSingleton::WeChatLogin(std::string_view userId, ReplyCallback callbac
         }
         callback(reply ? &*reply : nullptr);
     };
-    m_mono->GetData(Url("/login/get_wx_login_user_msg?user_id=" + engine::EscapeUrl(userId)), Bind(onReply));
+    m_mono->GetData(AccountUrl("/login/get_wx_login_user_msg?user_id=" + engine::EscapeUrl(userId)), Bind(onReply));
 }
 
 void WeChatSingleton::WeChatTakeBonus(int userId, int amount, bool isOpen, ReplyCallback callback) {
@@ -57,7 +55,7 @@ void WeChatSingleton::WeChatTakeBonus(int userId, int amount, bool isOpen, Reply
         const auto reply = ReadReply<WeChatStruct>(text);
         callback(CheckSuccess(reply) ? &*reply : nullptr);
     };
-    m_mono->PostData(Url("/api/wechat/take_bonus"), engine::ToJson(body), Bind(onReply));
+    m_mono->PostData(AccountUrl("/api/wechat/take_bonus"), engine::ToJson(body), Bind(onReply));
 }
 
 void WeChatSingleton::WeChatTakeBonusDelete(int userId, ReplyCallback callback) {
@@ -66,7 +64,7 @@ void WeChatSingleton::WeChatTakeBonusDelete(int userId, ReplyCallback callback) 
         const auto reply = ParseReply<WeChatStruct>(text);
         callback(reply ? &*reply : nullptr);
     };
-    m_mono->GetData(Url(fmt::format("/api/wechat/take_bonus/delete?userId={}", userId)), Bind(onReply));
+    m_mono->GetData(AccountUrl(fmt::format("/api/wechat/take_bonus/delete?userId={}", userId)), Bind(onReply));
 }
 
 std::string WeChatSingleton::UserMd5(std::string_view text) {

@@ -41,6 +41,14 @@ TEST_F(PlayerDataTest, ASpendNeverExceedsTheBalanceAndEveryAttemptIsAnnounced) {
     EXPECT_EQ(Data().GetParameter1(), 1);
 }
 
+TEST_F(PlayerDataTest, AChangeMadeByAListenerIsTheOneThatIsStored) {
+    Data().RegisterParameter1Change([](int balance) {
+        if (balance == 5) Data().IncomeExpensesParameter1(-2);
+    });
+    Data().IncomeExpensesParameter1(5);
+    EXPECT_EQ(Prefs::GetInt("MyParameter1"), 3);
+}
+
 TEST(PlayerTextTest, AmountsAndTimesAreShortened) {
     const std::pair<int, const char*> cases[] = {{9999, "9999"},   {-20000, "-20000"},  {10005, "1W"},
                                                  {11250, "1.12W"}, {13750, "1.38W"},    {99990000, "9999W"},

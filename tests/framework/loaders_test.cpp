@@ -127,6 +127,32 @@ TEST_F(Loaders, OnlyTheRequestThatStartsAFetchHearsOfIt) {
     EXPECT_EQ(Logged("UIManager __CreateBundlePanel :Missing is not find"), 1);
 }
 
+TEST_F(Loaders, ABundleThatWouldHarmTheGameFailsToOpen) {
+    std::string crowd = R"({"name": "A"})";
+    for (int i = 0; i < 5000; ++i) crowd += R"(, {"name": "A"})";
+    const std::string members[] = {
+        R"("MainMono": {})",
+        R"("NetMono": {})",
+        R"("Dropdown": {"options": ["a", "b"], "list": "", "item": ""})",
+        R"("children": [)" + crowd + "]",
+        R"("unclosed": [)",
+    };
+    int count = 0;
+    for (const std::string& member : members) {
+        const std::string name = std::to_string(++count);
+        AddTemplateBundle(name, R"({"name": "Hostile", )" + member + "}");
+        ASSERT_FALSE(m_loader->ABLoad(name, {}, {}, nullptr)) << name;
+        m_loader->ABLoadObjAsync(name, {}, {}, nullptr, [](const ObjectRef&) { ADD_FAILURE(); });
+        Settle();
+        EXPECT_EQ(Logged("加载资源出错:"), count);
+    }
+}
+
+TEST_F(Loaders, ADamagedTableEndsTheStartWithItsName) {
+    AddResource("TabrixDataBaseBin/PatternShop.bytes", "damaged");
+    EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr("PatternShop")));
+}
+
 TEST_F(Loaders, AHousePictureIsTheShippedOneTheSavedOneOrTheFallBack) {
     AddTexture("Default/6666667", 4);
     AddTexture("LobbyPicture/house5", 5);

@@ -99,9 +99,12 @@ TEST_F(AccountServerTest, LogsInWithAPseudoIdThatLasts) {
 }
 
 TEST_F(AccountServerTest, AFailedLoginLeavesThePlayerOut) {
+    std::string endless = R"({"code":0,"data":{"user_id":5})";
+    for (int i = 0; i < 1000; ++i) endless += ",\"" + std::to_string(i) + "\":0";
     const std::pair<support::LoopbackServer::Answer, const char*> cases[] = {
         {{R"({"code":3,"data":{"user_id":5}})"}, "Code:3"},
         {{"<html>"}, "数据无法解析"},
+        {{endless + "}"}, "数据无法解析"},
         {{R"({"code":0})"}, "数据无法解析"},
         {{R"({"data":{"user_id":5}})"}, "数据无法解析"},
         {{R"({"code":0,"data":{"user_id":5,"user_name":9}})"}, "数据无法解析"},

@@ -217,6 +217,11 @@ TEST_F(HotUpdateTest, AnUnreadableLocalTableIsRepairedOnlyOnce) {
 
     EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("五、本地Persistent写入“资源表”错误"));
     EXPECT_EQ(Logged("读到Persistent资源表:"), 1);
+
+    // No difference has been made, so the server's tables would vouch for bundles that were never fetched.
+    HotFixManager::Instance().DownloadRes();
+    Play(kArrive);
+    EXPECT_EQ(StoredVersion(), 1);
 }
 
 TEST_F(HotUpdateTest, ABundleIsFetchedOnceAndServedAtOnceAfterwards) {

@@ -26,12 +26,16 @@ public:
     explicit AssetBundle(Files files);
 
     bool HasMainAsset() const { return m_files.contains(m_mainFile); }
+    template <Asset T>
+    bool HasMainAsset() const {
+        return HasMainAsset() && m_mainFile.ends_with(T::kExtension);
+    }
 
     /// Null when there is none, or it is of another kind.
     template <Asset T>
     std::shared_ptr<T> MainAsset() {
+        if (!HasMainAsset<T>()) return nullptr;
         const std::string_view extension = T::kExtension;
-        if (!HasMainAsset() || !m_mainFile.ends_with(extension)) return nullptr;
         return Load<T>(std::string_view(m_mainFile).substr(0, m_mainFile.size() - extension.size()));
     }
 

@@ -9,7 +9,8 @@ namespace engine {
 /// A parsed JSON text, which may come from outside the game. It owns what its `Value`s look at.
 class JsonDocument {
 public:
-    /// Throws when the text is no JSON, or is nested so deeply that working on it could overflow the stack.
+    /// Throws when the text is no JSON, or is so deep or so wide that working on it could overflow the stack or stall
+    /// the game.
     explicit JsonDocument(std::string_view text);
 
     Value Root() const { return Value(*m_json); }

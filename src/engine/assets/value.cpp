@@ -42,7 +42,9 @@ bool Value::AsBool() const {
 }
 
 int Value::AsInt() const {
-    if (!m_json->is_number_integer() || std::abs(m_json->get<double>()) > std::numeric_limits<int>::max()) {
+    using Limits = std::numeric_limits<int>;
+    if (!m_json->is_number_integer() || m_json->get<double>() < Limits::min() ||
+        m_json->get<double>() > Limits::max()) {
         Fail("expected a whole number");
     }
     return m_json->get<int>();

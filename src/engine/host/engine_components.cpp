@@ -53,7 +53,7 @@ void RegisterEngineComponents() {
     RegisterComponent<Button>("Button");
     RegisterComponent<Toggle>("Toggle");
     RegisterComponent<ScrollView>("ScrollView");
-    RegisterComponent<Dropdown>("Dropdown");
+    RegisterComponent<Dropdown>("Dropdown", UsedBy::ResourcesOnly);
     RegisterComponent<InputField>("InputField");
 
     // Physics

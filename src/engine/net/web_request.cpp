@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int kStatusOk = 200;
-
 std::optional<std::string> LocalPath(std::string_view url) {
     constexpr std::string_view kFileScheme = "file://";
     if (url.starts_with(kFileScheme)) url.remove_prefix(kFileScheme.size());
@@ -27,7 +25,7 @@ WebReply ReadLocal(const std::string& path, std::size_t sizeLimit) {
     const bool isWithinLimit = std::filesystem::file_size(path, error) <= sizeLimit;
     std::optional<std::string> bytes = isWithinLimit ? ReadFile(path) : std::nullopt;
     if (!bytes) return {.error = fmt::format("Cannot read {}", path)};
-    return {.status = kStatusOk, .body = std::move(*bytes)};
+    return {.status = WebReply::kStatusOk, .body = std::move(*bytes)};
 }
 
 /// The requests of one run that still wait for their replies.

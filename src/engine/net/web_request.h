@@ -12,6 +12,8 @@ namespace engine {
 
 /// How a request ended.
 struct WebReply {
+    static constexpr int kStatusOk = 200;
+
     /// Why it failed, for the log; empty when it did not. An HTTP error status counts as a failure.
     std::string error;
     /// The HTTP status; 200 for a local file, and 0 when no whole answer came.

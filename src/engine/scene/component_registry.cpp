@@ -8,19 +8,17 @@ namespace engine {
 namespace {
 
 struct Registry {
-    std::unordered_map<std::string_view, ComponentFactory> factories;
+    std::unordered_map<std::string_view, ComponentKind> kinds;
 };
 
 }  // namespace
 
-void RegisterComponent(std::string_view name, ComponentFactory factory) {
-    RunLocal<Registry>().factories[name] = factory;
-}
+void RegisterComponent(std::string_view name, ComponentKind kind) { RunLocal<Registry>().kinds[name] = kind; }
 
-ComponentFactory FindComponentFactory(std::string_view name) {
-    const auto& factories = RunLocal<Registry>().factories;
-    const auto found = factories.find(name);
-    return found == factories.end() ? nullptr : found->second;
+const ComponentKind* FindComponentKind(std::string_view name) {
+    const auto& kinds = RunLocal<Registry>().kinds;
+    const auto found = kinds.find(name);
+    return found == kinds.end() ? nullptr : &found->second;
 }
 
 }  // namespace engine

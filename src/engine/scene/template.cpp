@@ -11,6 +11,8 @@ namespace {
 
 // Templates also arrive in downloaded bundles, and every walk of the scene is recursive.
 constexpr int kMaxDepth = 64;
+// Cloning takes time by the square of the size. The largest panel has a tenth of this.
+constexpr std::size_t kMaxObjects = 4096;
 
 constexpr std::string_view kObjectKeys[] = {"name",  "tag",    "active", "opacity", "position", "rotation",
                                             "scale", "anchor", "pivot",  "size",    "margin",   "children"};
@@ -47,6 +49,14 @@ Vec3 ReadFlatOrFull(const Value& value, float z) {
     return value.IsList() && value.Items().size() == 2 ? Vec3(value.AsVec2(), z) : value.AsVec3();
 }
 
+std::size_t CountObjects(const Value& source) {
+    std::size_t count = 1;
+    if (const auto children = source.Find("children")) {
+        for (const Value& child : children->Items()) count += CountObjects(child);
+    }
+    return count;
+}
+
 bool IsComponentName(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
 
 }  // namespace
@@ -54,6 +64,7 @@ bool IsComponentName(std::string_view key) { return !key.empty() && key[0] >= 'A
 /// A component whose fields wait until the whole tree stands, because they may refer to any part of it.
 struct Template::Unread {
     Component* component;
+    UsedBy usedBy;
     Value fields;
 };
 
@@ -63,9 +74,12 @@ std::shared_ptr<Template> Template::Decode(const std::string& bytes, AssetStore&
 }
 
 Template::Template(const Value& root, AssetStore& store, bool isBaking) {
+    if (CountObjects(root) > kMaxObjects) root.Fail("there are too many objects");
     std::vector<Unread> unread;
     m_prototype = Build(root, 0, unread);
-    for (const auto& [component, source] : unread) {
+    const bool isFromResources = isBaking || &store == &Resources();
+    for (const auto& [component, usedBy, source] : unread) {
+        if (usedBy == UsedBy::ResourcesOnly && !isFromResources) source.Fail("a bundle may not use this component");
         bool isEnabled = true;
         Fields fields;
         component->Describe(fields);
@@ -84,9 +98,9 @@ std::unique_ptr<SceneObject> Template::Build(const Value& source, int depth, std
 
     for (const auto& [key, value] : source.Members()) {
         if (IsComponentName(key)) {
-            const ComponentFactory factory = FindComponentFactory(key);
-            if (!factory) value.Fail("unknown component '" + std::string(key) + "'");
-            unread.push_back({&object->Add(factory), value});
+            const ComponentKind* kind = FindComponentKind(key);
+            if (!kind) value.Fail("unknown component '" + std::string(key) + "'");
+            unread.push_back({&object->Add(kind->factory), kind->usedBy, value});
         } else if (std::ranges::find(kObjectKeys, key) == std::end(kObjectKeys)) {
             value.Fail("unknown field '" + std::string(key) + "'");
         }

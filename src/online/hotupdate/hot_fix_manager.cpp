@@ -70,16 +70,13 @@ void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<
     }
 }
 
-std::string HotFixManager::InFolder(const std::optional<std::string>& folder, std::string_view file) {
-    return folder ? std::string(*folder).append(file) : std::string();
-}
-
 bool HotFixManager::StoreBundle(const HotfixResData& row, const Text& bytes) {
     return bytes && row.Matches(*bytes) && engine::WriteFileAtomically(BundleCache::FileOf(row.Name), *bytes);
 }
 
 bool HotFixManager::StoreTable(const char* name, const Text& file) {
-    return file && !file->empty() && engine::WriteFileAtomically(InFolder(GetWritePersistentABPath(), name), *file);
+    return file && !file->empty() &&
+           engine::WriteFileAtomically(BundleFolders::FileIn(GetWritePersistentABPath(), name), *file);
 }
 
 }  // namespace proDrav::hotupdate

@@ -83,7 +83,6 @@ private:
     /// Starts all fetches together. `onEach` hears each answer with its index, and `onAll` follows the last one.
     void FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
                   const Callback<>& onAll);
-    static std::string InFolder(const std::optional<std::string>& folder, std::string_view file);
     /// Writes a bundle to the persistent folder if it is the one that its row describes.
     static bool StoreBundle(const HotfixResData& row, const Text& bytes);
     static bool StoreTable(const char* name, const Text& file);

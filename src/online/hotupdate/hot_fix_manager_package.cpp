@@ -31,7 +31,7 @@ void HotFixManager::ReadPersistentVersion() {
         Log("第一步,结果为{}  本地persistent版本号:{}", version ? "True" : "False", intPersistentVersion);
         ReadStreamingVersion();
     };
-    const std::string url = InFolder(GetReadPersistentABPath(), kVersionTxt);
+    const std::string url = BundleFolders::FileIn(GetReadPersistentABPath(), kVersionTxt);
     Log("取本地Persistent版本表信息{}", url);
     ReadTable(url, "Persistent 版本表 解析错误", Bind(onText));
 }
@@ -52,7 +52,7 @@ void HotFixManager::ReadStreamingVersion() {
             ReadServerVersion();
         }
     };
-    const std::string url = InFolder(GetReadStreamingBasePath(), kVersionTxt);
+    const std::string url = BundleFolders::FileIn(GetReadStreamingBasePath(), kVersionTxt);
     Log("第二步实际读取地址:{}", url);
     ReadTable(url, "解析 Streaming 版本表 出错", Bind(onText));
 }
@@ -70,7 +70,7 @@ void HotFixManager::ReadStreamingResInfo() {
             CopyStreamingBundles(*rows);
         }
     };
-    const std::string url = InFolder(GetReadStreamingBasePath(), kResInfoTxt);
+    const std::string url = BundleFolders::FileIn(GetReadStreamingBasePath(), kResInfoTxt);
     Log("第三步、实际读取地址:{}", url);
     ReadTable(url, "解析Streaming 资源表 错误", Bind(onText));
 }
@@ -80,7 +80,7 @@ void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
     Log("第三步、拷贝到:{}", GetWritePersistentABPath().value_or(""));
     std::vector<Source> sources;
     for (const HotfixResData& row : rows) {
-        sources.push_back({BundleFolders::FileIn(GetReadStreamingABPath(), row.Name), row.SizeLimit()});
+        sources.push_back({BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name), row.SizeLimit()});
     }
 
     const auto errors = std::make_shared<int>();
@@ -117,7 +117,7 @@ void HotFixManager::CopyStreamingTable(const char* name, Callback<bool> then) {
         if (!isCopied) Log("__CopyStreamming2PersistentDate 资源:{}加载错误", name);
         then(isCopied);
     };
-    Com->GetPathByte(InFolder(GetReadStreamingBasePath(), name), name, Bind(onBytes));
+    Com->GetPathByte(BundleFolders::FileIn(GetReadStreamingBasePath(), name), name, Bind(onBytes));
 }
 
 }  // namespace proDrav::hotupdate

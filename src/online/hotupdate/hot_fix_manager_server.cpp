@@ -77,13 +77,15 @@ void HotFixManager::ReadPersistentResInfo() {
         Log("Persistent资源长度:{}", rows->size());
         OfferUpdate(std::move(*rows));
     };
-    ReadTable(InFolder(GetReadPersistentABPath(), kResInfoTxt), "获取Persistent 资源表 错误", Bind(onText));
+    ReadTable(BundleFolders::FileIn(GetReadPersistentABPath(), kResInfoTxt), "获取Persistent 资源表 错误",
+              Bind(onText));
 }
 
 void HotFixManager::RepairPersistentResInfo() {
     Log("五、Persistent读取“资源表”错误");
     const auto afterCopy = [this](bool isCopied) {
         if (isCopied) return ReadServerResInfo();
+        listServerResInfo.reset();  // No difference was made from it, so a download must not store it.
         LogError("五、本地Persistent写入“资源表”错误");
         WaitForPlayer();
     };
@@ -113,7 +115,7 @@ void HotFixManager::DownloadBundles() {
     std::vector<Source> sources;
     for (const HotfixResData& row : listHotFixResInfo) {
         std::string url =
-            ServerFile(BundleFolders::FileIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
+            ServerFile(BundleFolders::BundleIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
         Log("热更下载:{}", url);
         sources.push_back({std::move(url), row.SizeLimit()});
     }
@@ -161,7 +163,7 @@ void HotFixManager::StoreServerTables(const Text& resInfo, const Text& version) 
     bool isVersionGood = ParseVersion(textOf(version)) == intServerVersion;
 
     const auto store = [](const char* name, const Text& file) {
-        Log("写入地址:{}", InFolder(GetWritePersistentABPath(), name));
+        Log("写入地址:{}", BundleFolders::FileIn(GetWritePersistentABPath(), name));
         return StoreTable(name, file);
     };
     if (isResInfoGood && isVersionGood) {

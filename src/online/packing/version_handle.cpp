@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/text.h"
 #include "engine/storage/json_record.h"
 #include "online/packing/build_records.h"
 
@@ -12,13 +13,9 @@ namespace {
 using hotupdate::kByteOrderMark;
 
 /// Also replaces the line wherever it occurs again.
-std::string ReplaceFirstLine(std::string text, const std::string& newLine) {
+std::string ReplaceFirstLine(const std::string& text, const std::string& newLine) {
     const std::string oldLine = text.substr(0, text.find('\r'));
-    if (oldLine.empty()) return newLine + text;
-    for (std::size_t at = 0; at != std::string::npos; at = text.find(oldLine, at + newLine.size())) {
-        text.replace(at, oldLine.size(), newLine);
-    }
-    return text;
+    return oldLine.empty() ? newLine + text : engine::ReplaceAll(text, oldLine, newLine);
 }
 
 }  // namespace
@@ -29,7 +26,7 @@ bool SaveVersion(int version, std::string package) {
 
     std::string text = engine::ReadFile(path).value_or("");
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    text = ReplaceFirstLine(std::move(text), engine::ToJson(ProInfo{std::move(package), version}));
+    text = ReplaceFirstLine(text, engine::ToJson(ProInfo{std::move(package), version}));
     return engine::WriteFileAtomically(path, hotupdate::TableFile(text));
 }
 

@@ -71,7 +71,7 @@ void BakePackage(Workshop& workshop) {
         const BuildInfo asset = Pick(workshop, source);
         std::string bundle = Bundle(asset);
         rows.push_back(ResData::Describing(asset.Name, bundle));
-        workshop.Put(kStreamingDir + BundleFolders::FileIn(BundleFolders::PlatformFolder(), asset.Name),
+        workshop.Put(kStreamingDir + BundleFolders::BundleIn(BundleFolders::PlatformFolder(), asset.Name),
                      std::move(bundle));
     }
     ProInfo info{hotupdate::kProjectName, ReadVersion(workshop.ContentDir() / "package.yaml")};
