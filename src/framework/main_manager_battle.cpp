@@ -1,9 +1,9 @@
 #include "battle/ai/ai_handle.h"
-#include "battle/bomb_handle.h"
-#include "battle/customs_handle.h"
-#include "battle/map_handle.h"
-#include "battle/player_handle.h"
-#include "battle/skills_handle.h"
+#include "battle/bombs/bomb_handle.h"
+#include "battle/characters/player_handle.h"
+#include "battle/map/map_handle.h"
+#include "battle/match/customs_handle.h"
+#include "battle/skills/skills_handle.h"
 #include "framework/main_manager.h"
 
 namespace proDrav {

@@ -1,6 +1,6 @@
 #include "systems/running_match.h"
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "framework/main_manager.h"
 
 namespace proDrav {

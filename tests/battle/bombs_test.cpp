@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "battle/bomb_base.h"
-#include "battle/map_grid.h"
-#include "battle/props_base.h"
+#include "battle/bombs/bomb_base.h"
+#include "battle/map/map_grid.h"
+#include "battle/map/props_base.h"
 #include "engine/scene/scene_object.h"
 #include "support/match_test.h"
 

@@ -1,5 +1,5 @@
-#include "battle/props_base.h"
-#include "battle/skills_node_handle.h"
+#include "battle/map/props_base.h"
+#include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
 #include "engine/core/frame_time.h"
 #include "framework/tools_manager.h"

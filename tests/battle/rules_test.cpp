@@ -1,9 +1,9 @@
 #include <set>
 
-#include "battle/line_up.h"
-#include "battle/map_grid.h"
-#include "battle/map_layout.h"
-#include "battle/props_base.h"
+#include "battle/map/map_grid.h"
+#include "battle/map/map_layout.h"
+#include "battle/map/props_base.h"
+#include "battle/match/line_up.h"
 #include "engine/core/frame_time.h"
 #include "framework/tools_manager.h"
 #include "support/match_test.h"

@@ -1,6 +1,6 @@
 #include "support/match_test.h"
 
-#include "battle/map_layout.h"
+#include "battle/map/map_layout.h"
 #include "engine/core/frame_time.h"
 #include "engine/storage/prefs.h"
 #include "framework/tools_manager.h"

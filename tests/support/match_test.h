@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "framework/main_manager.h"
 #include "support/game_test.h"
 #include "support/match_watcher.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 
-#include "battle/bomb_base.h"
-#include "battle/character_base.h"
-#include "battle/map_grid.h"
-#include "battle/props_base.h"
+#include "battle/bombs/bomb_base.h"
+#include "battle/characters/character_base.h"
+#include "battle/map/map_grid.h"
+#include "battle/map/props_base.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"

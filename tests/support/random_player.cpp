@@ -1,7 +1,7 @@
 #include "support/random_player.h"
 
-#include "battle/character_base.h"
-#include "battle/skills_node_handle.h"
+#include "battle/characters/character_base.h"
+#include "battle/skills/skills_node_handle.h"
 #include "framework/main_manager.h"
 
 namespace support {

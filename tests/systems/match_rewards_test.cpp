@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "framework/main_manager.h"
 #include "support/data_test.h"
 #include "support/game_test.h"

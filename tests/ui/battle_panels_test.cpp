@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "battle/character_base.h"
-#include "battle/character_info.h"
+#include "battle/characters/character_base.h"
+#include "battle/match/character_info.h"
 #include "data/data_manager.h"
 #include "engine/host/input.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "data/bin_data_reader.h"
 #include "engine/render/animator.h"
 #include "engine/ui/raw_image.h"

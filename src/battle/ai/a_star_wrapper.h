@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/map_grid.h"
+#include "battle/map/map_grid.h"
 #include "framework/singleton.h"
 
 namespace proDravCore {

@@ -2,7 +2,7 @@
 
 #include "battle/ai/character_ai.h"
 #include "battle/ai/single_ai_handle.h"
-#include "battle/character_info.h"
+#include "battle/match/character_info.h"
 #include "battle/phase_handle.h"
 
 namespace proDrav {

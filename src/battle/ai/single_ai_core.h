@@ -3,7 +3,7 @@
 #include <deque>
 #include <optional>
 
-#include "battle/map_grid.h"
+#include "battle/map/map_grid.h"
 
 namespace proDravCore {
 

@@ -1,6 +1,6 @@
 #include "battle/ai/single_ai_handle.h"
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "engine/core/lists.h"
 #include "engine/core/random.h"
 #include "framework/main_manager.h"

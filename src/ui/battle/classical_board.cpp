@@ -1,6 +1,6 @@
 #include "ui/battle/classical_board.h"
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "engine/ui/raw_image.h"
 #include "framework/main_manager.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "battle/character_base.h"
-#include "battle/skills_node_handle.h"
+#include "battle/characters/character_base.h"
+#include "battle/skills/skills_node_handle.h"
 #include "data/const.h"
 #include "engine/tween/animation.h"
 #include "engine/ui/button.h"

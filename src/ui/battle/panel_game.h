@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/character_info.h"
+#include "battle/match/character_info.h"
 #include "ui/framework/base_panel.h"
 #include "ui/framework/button_bindings.h"
 

@@ -1,6 +1,6 @@
 #include "ui/battle/panel_game_killsed_item.h"
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "framework/main_manager.h"

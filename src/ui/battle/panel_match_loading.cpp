@@ -1,6 +1,6 @@
 #include "ui/battle/panel_match_loading.h"
 
-#include "battle/character_info.h"
+#include "battle/match/character_info.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/image.h"

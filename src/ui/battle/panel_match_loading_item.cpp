@@ -1,6 +1,6 @@
 #include "ui/battle/panel_match_loading_item.h"
 
-#include "battle/character_info.h"
+#include "battle/match/character_info.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "framework/common_handle.h"

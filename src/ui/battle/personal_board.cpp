@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "engine/ui/text.h"
 #include "framework/common_handle.h"
 #include "framework/main_manager.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "battle/skills_node_handle.h"
+#include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "framework/tools_manager.h"
 
 namespace proDrav {

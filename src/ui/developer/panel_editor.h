@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "battle/map_layout.h"
+#include "battle/map/map_layout.h"
 #include "engine/render/texture.h"
 #include "ui/framework/base_panel.h"
 

@@ -1,6 +1,6 @@
 #include "ui/settlement/panel_settlement_msg.h"
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "engine/core/once.h"
 #include "engine/tween/animation.h"
 #include "engine/ui/button.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "battle/character_base.h"
+#include "battle/characters/character_base.h"
 #include "data/saturating.h"
 #include "engine/tween/animation.h"
 #include "engine/ui/button.h"

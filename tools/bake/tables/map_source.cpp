@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/map_layout.h"
+#include "battle/map/map_layout.h"
 
 namespace bake::tables {
 namespace {
