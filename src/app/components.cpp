@@ -11,6 +11,7 @@
 #include "ui/framework/fit_safe_area.h"
 #include "ui/framework/rocker_listener.h"
 #include "ui/lobby/node_money.h"
+#include "ui/tutorial/lies_on.h"
 
 namespace proDrav {
 
@@ -26,6 +27,7 @@ void RegisterGameComponents() {
     // Interface
     engine::RegisterComponent<ConstComNumText>("ConstComNumText");
     engine::RegisterComponent<FitSafeArea>("FitSafeArea");
+    engine::RegisterComponent<LiesOn>("LiesOn");
     engine::RegisterComponent<NodeMoney>("NodeMoney");
     engine::RegisterComponent<RockerListener>("RockerListener");
 

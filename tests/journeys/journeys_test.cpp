@@ -17,7 +17,10 @@ std::vector<fs::path> Scripts() {
 
 class Journey : public support::DriverTest, public testing::WithParamInterface<fs::path> {};
 
-TEST_P(Journey, Plays) { Play(engine::ReadFile(GetParam()).value()); }
+TEST_P(Journey, Plays) {
+    m_isNewPlayer = GetParam().stem() == "first_run";
+    Play(engine::ReadFile(GetParam()).value());
+}
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Journey, testing::ValuesIn(Scripts()),
                          [](const auto& script) { return script.param.stem().string(); });

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "support/tutorial.h"
+
 namespace support {
 
 void DriverTest::TearDown() {
@@ -16,6 +18,7 @@ std::string DriverTest::Play(const std::string& script) {
         std::filesystem::current_path(m_dataDir.Path());
         m_driver.emplace(m_settings, m_output);
         engine::WallClock::Set(kFirstDate.ToUnixSeconds());
+        if (!m_isNewPlayer) FinishTutorial();
     }
     m_output.str("");
     m_driver->Play(script);

@@ -4,6 +4,7 @@
 #include "engine/host/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
+#include "support/tutorial.h"
 
 namespace support {
 namespace {
@@ -27,6 +28,7 @@ engine::ObjectRef FindBelow(const engine::SceneObject& parent, std::string_view 
 std::unique_ptr<engine::Run> GameTest::MakeRun() {
     auto game = std::make_unique<proDrav::Game>(m_settings, "MainScene");
     game->Step();
+    if (!m_isNewPlayer) FinishTutorial();
     return game;
 }
 

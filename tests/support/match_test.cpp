@@ -2,7 +2,6 @@
 
 #include "battle/map/map_layout.h"
 #include "engine/core/frame_time.h"
-#include "engine/storage/prefs.h"
 #include "framework/tools_manager.h"
 #include "support/random_player.h"
 #include "ui/battle/panel_game.h"
@@ -33,7 +32,6 @@ MapNodeType TypeOf(char cell) {
 
 std::unique_ptr<engine::Run> MatchTest::MakeRun() {
     std::unique_ptr<engine::Run> game = GameTest::MakeRun();
-    engine::Prefs::SetInt("GuidancePanelGame", 1);
     UI().HidePanel<PanelStartLoading>();
     game->Step();
     return game;

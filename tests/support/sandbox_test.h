@@ -30,6 +30,8 @@ protected:
 
     TempDir m_dataDir;
     engine::RunSettings m_settings;
+    /// Whether a game starts with the tutorial still to play.
+    bool m_isNewPlayer = false;
 
 private:
     std::mutex m_logMutex;

@@ -12,7 +12,7 @@ namespace {
 class DailyPanels : public support::DriverTest {
 protected:
     void EnterLobby(int signDay = 30007) {
-        Play("set GuidancePanelMain 4\nset SignDay " + std::to_string(signDay));
+        Play("set SignDay " + std::to_string(signDay));
         Play("tap PanelStart/Button\nuntil PanelMain\nwait 2");
     }
 

@@ -10,7 +10,7 @@ class DeveloperPanels : public support::DriverTest {
 protected:
     void SetUp() override {
         Play(
-            "set GuidancePanelMain 4\nset GuidancePanelGame 1\nset SignDay 30007\n"
+            "set SignDay 30007\n"
             "tap PanelStart/Button\nuntil PanelMain\nwait 1");
     }
 

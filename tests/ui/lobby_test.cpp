@@ -22,7 +22,7 @@ class LobbyTest : public support::DriverTest {
 protected:
     /// As a player who is through the tutorial and the week of sign-ins.
     void EnterLobby(const std::string& preferences = "") {
-        Play("set GuidancePanelMain 4\nset SignDay 30007\n" + preferences);
+        Play("set SignDay 30007\n" + preferences);
         Play("tap PanelStart/Button\nuntil PanelMain\nwait 0.5");
     }
 

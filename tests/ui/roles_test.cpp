@@ -22,7 +22,7 @@ class RolesTest : public support::DriverTest {
 protected:
     void SetUp() override {
         DriverTest::SetUp();
-        Play("set GuidancePanelMain 4\nset GuidancePanelEgg 2\nset GuidancePanelCharacter 1\nset SignDay 30007");
+        Play("set SignDay 30007");
         EnterLobby();
     }
 

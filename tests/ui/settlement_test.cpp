@@ -25,7 +25,7 @@ constexpr int kWinGold = kWinDiamonds * 16;
 class SettlementScreens : public support::DriverTest {
 protected:
     void EnterLobby(const std::string& preferences = "") {
-        Play("set GuidancePanelMain 4\nset GuidancePanelGame 1\nset SignDay 30007\n" + preferences);
+        Play("set SignDay 30007\n" + preferences);
         Play("tap PanelStart/Button\nuntil PanelMain\nwait 0.5");
     }
 

@@ -23,7 +23,7 @@ constexpr int kTicket = ToId(RolePropsType::EggTick);
 class StoreTest : public support::DriverTest {
 protected:
     void EnterLobby() {
-        Play("set GuidancePanelMain 4\nset GuidancePanelEgg 2\nset SignDay 30007");
+        Play("set SignDay 30007");
         Play("tap PanelStart/Button\nuntil PanelMain\nwait 0.5");
     }
 

@@ -2,8 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
+#include "framework/main_manager.h"
 #include "framework/main_mono.h"
 #include "framework/tools_manager.h"
+#include "systems/guidance_handle.h"
+#include "ui/tutorial/panel_guidance.h"
 
 namespace proDrav {
 namespace {
@@ -13,7 +16,17 @@ constexpr float kRecountSeconds = 0.1f;
 
 }  // namespace
 
-void UIManager::Init() { m_tranNormal = Layer(panelLevel::Normal); }
+void UIManager::Init() {
+    m_tranNormal = Layer(panelLevel::Normal);
+    Main().Guidance().showStep = Bind(&UIManager::ShowGuidance);
+}
+
+ObjectRef UIManager::ObjectOf(std::string_view name) const {
+    const BasePanel* panel = Find(name);
+    return panel ? panel->Object() : nullptr;
+}
+
+void UIManager::ShowGuidance(GuidanceStep step) { ShowPanel<PanelGuidance>(panelLevel::Tips)->ShowGuidance(step); }
 
 ObjectRef UIManager::CreatePanel(std::string_view path, panelLevel level) const {
     const auto source = Tools().ResourcesLoadOther<engine::Template>(path);

@@ -46,6 +46,12 @@ public:
     /// By `kName`, for a panel that must not know the other.
     bool IsOpen(std::string_view name) const { return Find(name) != nullptr; }
 
+    /// The scene object of the open panel of that `kName`, or null.
+    ObjectRef ObjectOf(std::string_view name) const;
+
+    /// Opens the tutorial over everything else, at that step.
+    void ShowGuidance(GuidanceStep step);
+
     /// An instance of a panel's template on a layer; null, and logged, when there is no such template.
     ObjectRef CreatePanel(std::string_view path, panelLevel level) const;
 
