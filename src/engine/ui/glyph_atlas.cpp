@@ -35,6 +35,8 @@ const GlyphAtlas::Sprite& GlyphAtlas::Find(const Glyph& glyph, float pixelSize, 
 }
 
 GlyphAtlas::Sprite GlyphAtlas::Add(const Glyph& glyph, float pixelSize, float swell) {
+    // Such a stroke cannot fit on a page, and finding that out by drawing it takes minutes.
+    if (2 * swell > kPageSide) return {};
     const GlyphBitmap shape = glyph.face->Rasterise(glyph.index, pixelSize, swell);
     const glm::ivec2 size = shape.size + 2 * kMargin;
     if (shape.coverage.empty() || std::max(size.x, size.y) > kPageSide) return {};

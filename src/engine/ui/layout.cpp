@@ -59,7 +59,9 @@ std::size_t Layout::ItemsPerLine(std::size_t itemCount, float itemWidth) const {
     if (m_flow != Flow::Grid) return m_flow == Flow::Row ? itemCount : 1;
     if (m_columns > 0) return m_columns;
     const float room = Object().Size().x - Padding().x + m_spacing.x;
-    return static_cast<std::size_t>(std::max(room / std::max(itemWidth + m_spacing.x, 1.0f), 1.0f));
+    const float fitting = std::min(room / std::max(itemWidth + m_spacing.x, 1.0f), static_cast<float>(itemCount));
+    // Written so that a size which is no number still gives a line one item: an empty line would repeat for ever.
+    return fitting > 1 ? static_cast<std::size_t>(fitting) : 1;
 }
 
 void Layout::Arrange() {

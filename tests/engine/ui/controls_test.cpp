@@ -180,6 +180,11 @@ TEST_F(ControlsTest, GridFitsItsColumnsAndClosesGaps) {
     Step();
     EXPECT_EQ(grid->Size(), Vec2(340, 70));
     EXPECT_EQ(grid->Child(2)->LocalPosition(), Vec3(280, -35, 0));
+
+    grid->SetSize({3e38f, 0});
+    Build(R"({"name": "Cell", "size": [100, 50]})", grid);
+    Step();
+    EXPECT_EQ(grid->Size().y, 70);
 }
 
 TEST_F(ControlsTest, DropdownReportsChangesAndClosesOnAPressElsewhere) {
