@@ -2,7 +2,9 @@
 #include "ui/battle/panel_match_loading.h"
 #include "ui/battle/panel_start_shadow.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/roles/panel_character.h"
 #include "ui/settlement/panel_settlement_msg.h"
+#include "ui/store/panel_egg.h"
 
 namespace proDrav {
 
@@ -33,5 +35,8 @@ void UIManager::BeginCountNum() const { Relay(&PanelStartShadow::BeginCountNum);
 void UIManager::SetCountScore(const Ref<CharacterBase>& character, const std::vector<int>& scores) const {
     Relay(&PanelSettlementMsg::SetUIData, character, scores);
 }
+
+void UIManager::PanelEggOnOneLuck() const { Relay(&PanelEgg::OnOneLuck); }
+void UIManager::PanelCharacterUnLock() const { Relay(&PanelCharacter::OnRoleUnLock); }
 
 }  // namespace proDrav
