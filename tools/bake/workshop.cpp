@@ -35,6 +35,7 @@ std::vector<Path> FilesBelow(const Path& folder) {
 
 void WriteProduct(const Path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
+    fs::remove(file);  // A running game may have the old one mapped.
     if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
         throw std::runtime_error("cannot write " + file.string());
     }

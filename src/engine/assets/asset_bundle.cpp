@@ -106,9 +106,9 @@ std::string AssetBundle::Pack(Files files, const std::string& mainFile) {
     return ReadAll(packed.get());
 }
 
-std::optional<std::string> AssetBundle::Read(const std::string& file) const {
+std::optional<Blob> AssetBundle::Read(const std::string& file) const {
     const auto found = m_files.find(file);
-    return found == m_files.end() ? std::nullopt : std::optional(found->second);
+    return found == m_files.end() ? std::nullopt : std::optional<Blob>(found->second);
 }
 
 }  // namespace engine

@@ -39,7 +39,7 @@ public:
         return Load<T>(std::string_view(m_mainFile).substr(0, m_mainFile.size() - extension.size()));
     }
 
-    std::optional<std::string> Read(const std::string& file) const override;
+    std::optional<Blob> Read(const std::string& file) const override;
 
 private:
     Files m_files;

@@ -1,6 +1,5 @@
 #include "engine/assets/asset_store.h"
 
-#include "engine/core/files.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
@@ -9,14 +8,15 @@
 namespace engine {
 namespace {
 
-constexpr double kKeepSeconds = 30;
+/// Longer than a match, so that the next one finds its models and effects.
+constexpr double kKeepSeconds = 300;
 
 class ResourceFolder final : public AssetStore {
 public:
-    std::optional<std::string> Read(const std::string& file) const override {
+    std::optional<Blob> Read(const std::string& file) const override {
         // Paths can come out of a downloaded bundle, and none may lead out of the folder.
         if (file.find("..") != std::string::npos) return std::nullopt;
-        return ReadFile(Settings().resourceDir + "/" + file);
+        return Blob::Map(Settings().resourceDir + "/" + file);
     }
 };
 
@@ -27,14 +27,14 @@ std::shared_ptr<void> AssetStore::LoadFile(const std::string& file, Decoder deco
         found->second.lastAsked = Time::UnscaledNow();
         return found->second.asset;
     }
-    std::optional<std::string> bytes = Read(file);
+    const std::optional<Blob> bytes = Read(file);
     if (!bytes) return m_fallback ? m_fallback->LoadFile(file, decode) : nullptr;
 
     // Entered before decoding, so that an asset which refers to itself finds nothing instead of recursing.
     Entry& entry = m_loaded[file];
     entry.lastAsked = Time::UnscaledNow();
     try {
-        entry.asset = decode(std::move(*bytes), *this);
+        entry.asset = decode(*bytes, *this);
     } catch (const std::exception& error) {
         LogError("Cannot read asset {}: {}", file, error.what());
     }

@@ -6,15 +6,17 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/assets/blob.h"
+
 namespace engine {
 
 class AssetStore;
 
 /// An asset kind names the extension of its files and decodes one, throwing when it is damaged.
 template <class T>
-concept Asset = requires(std::string bytes, AssetStore& store) {
+concept Asset = requires(const Blob& bytes, AssetStore& store) {
     T::kExtension;
-    T::Decode(std::move(bytes), store);
+    T::Decode(bytes, store);
 };
 
 /// Hands out assets by path, decoding each file once. The resource folder is one store and every bundle another.
@@ -27,8 +29,8 @@ public:
     /// Null when there is no asset of this kind at `path`; a damaged one is logged as well.
     template <Asset T>
     std::shared_ptr<T> Load(std::string_view path) {
-        const auto decode = [](std::string bytes, AssetStore& store) -> std::shared_ptr<void> {
-            return T::Decode(std::move(bytes), store);
+        const auto decode = [](const Blob& bytes, AssetStore& store) -> std::shared_ptr<void> {
+            return T::Decode(bytes, store);
         };
         return std::static_pointer_cast<T>(LoadFile(std::string(path).append(T::kExtension), decode));
     }
@@ -37,10 +39,10 @@ public:
     void UnloadUnused();
 
     /// The bytes of one of this store's own files.
-    virtual std::optional<std::string> Read(const std::string& file) const = 0;
+    virtual std::optional<Blob> Read(const std::string& file) const = 0;
 
 private:
-    using Decoder = std::shared_ptr<void> (*)(std::string bytes, AssetStore& store);
+    using Decoder = std::shared_ptr<void> (*)(const Blob& bytes, AssetStore& store);
 
     struct Entry {
         std::shared_ptr<void> asset;

@@ -8,8 +8,8 @@ namespace engine {
 struct BinaryAsset {
     static constexpr std::string_view kExtension = ".bytes";
 
-    static std::shared_ptr<BinaryAsset> Decode(std::string bytes, AssetStore& /*store*/) {
-        return std::make_shared<BinaryAsset>(BinaryAsset{std::move(bytes)});
+    static std::shared_ptr<BinaryAsset> Decode(std::string_view bytes, AssetStore& /*store*/) {
+        return std::make_shared<BinaryAsset>(BinaryAsset{std::string(bytes)});
     }
 
     std::string bytes;

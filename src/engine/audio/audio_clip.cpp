@@ -1,28 +1,51 @@
 #include "engine/audio/audio_clip.h"
 
-#include <SDL.h>
-
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
+namespace {
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes, AssetStore& /*store*/) {
-    SDL_AudioSpec format{};
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data, &size)) {
-        throw std::runtime_error(SDL_GetError());
+/// The plain form of a WAV file's header, which the bake writes.
+struct WavHeader {
+    char riff[4];
+    std::uint32_t fileBytes;
+    char waveFormat[8];
+    std::uint32_t formatBytes;
+    std::uint16_t encoding, channels;
+    std::uint32_t rate, bytesPerSecond;
+    std::uint16_t frameBytes, bits;
+    char data[4];
+    std::uint32_t dataBytes;
+};
+static_assert(sizeof(WavHeader) == 44);
+
+constexpr int kPcm = 1;
+constexpr int kSampleBytes = 2;
+constexpr std::uint32_t kLowestRate = 8000;
+constexpr std::uint32_t kHighestRate = 192000;
+
+bool IsPlayable(const WavHeader& header) {
+    return std::string_view(header.riff, 4) == "RIFF" && std::string_view(header.waveFormat, 8) == "WAVEfmt " &&
+           std::string_view(header.data, 4) == "data" && header.encoding == kPcm && header.bits == 8 * kSampleBytes &&
+           (header.channels == 1 || header.channels == 2) && header.rate >= kLowestRate &&
+           header.rate <= kHighestRate && header.dataBytes > 0 &&
+           header.dataBytes % (header.channels * kSampleBytes) == 0;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const Blob& file, AssetStore& /*store*/) {
+    // SDL's reader would copy the samples, and music is megabytes long.
+    WavHeader header{};
+    if (file.View().size() >= sizeof header) std::memcpy(&header, file.View().data(), sizeof header);
+    if (!IsPlayable(header) || header.dataBytes > file.View().size() - sizeof header) {
+        throw std::runtime_error("not a plain 16-bit WAV file");
     }
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, &SDL_FreeWAV);
-    if (format.format != AUDIO_S16LSB || size == 0) throw std::runtime_error("the sound has no 16-bit samples");
-
-    // Music is megabytes long, so the file's buffer is used again.
-    bytes.assign(reinterpret_cast<const char*>(data), size);
-    return std::make_shared<AudioClip>(std::move(bytes), format.freq, format.channels);
+    return std::make_shared<AudioClip>(file.Slice(sizeof header, header.dataBytes), header.rate, header.channels);
 }
 
-double AudioClip::Length() const {
-    return static_cast<double>(m_samples.size()) / sizeof(Sint16) / m_channels / m_rate;
-}
+double AudioClip::Length() const { return static_cast<double>(Samples().size()) / kSampleBytes / m_channels / m_rate; }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
+
+#include "engine/assets/blob.h"
 
 namespace engine {
 
@@ -13,22 +14,22 @@ class AudioClip {
 public:
     static constexpr std::string_view kExtension = ".wav";
 
-    /// Throws on anything but a 16-bit WAV file.
-    static std::shared_ptr<AudioClip> Decode(std::string bytes, AssetStore& store);
+    /// Throws on anything but a plain 16-bit WAV file.
+    static std::shared_ptr<AudioClip> Decode(const Blob& file, AssetStore& store);
 
-    AudioClip(std::string samples, int rate, int channels)
+    AudioClip(Blob samples, int rate, int channels)
         : m_samples(std::move(samples)), m_rate(rate), m_channels(channels) {}
 
     /// In seconds, at pitch 1.
     double Length() const;
 
     /// Little-endian, with the channels interleaved.
-    const std::string& Samples() const { return m_samples; }
+    std::string_view Samples() const { return m_samples; }
     int Rate() const { return m_rate; }
     int Channels() const { return m_channels; }
 
 private:
-    std::string m_samples;
+    Blob m_samples;
     int m_rate;
     int m_channels;
 };

@@ -12,9 +12,9 @@ namespace engine {
 struct Shader : std::enable_shared_from_this<Shader> {
     static constexpr std::string_view kExtension = ".shader";
 
-    static std::shared_ptr<Shader> Decode(std::string bytes, AssetStore& /*store*/) {
+    static std::shared_ptr<Shader> Decode(std::string_view bytes, AssetStore& /*store*/) {
         auto shader = std::make_shared<Shader>();
-        shader->source = std::move(bytes);
+        shader->source = bytes;
         return shader;
     }
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> Texture::Decode(const std::string& bytes, AssetStore& store) {
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, AssetStore& store) {
     const JsonDocument json(bytes);
     const Value source = json.Root();
     auto page = store.Load<TexturePage>(source["page"].AsText());

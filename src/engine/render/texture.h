@@ -10,7 +10,7 @@ namespace engine {
 class Texture {
 public:
     static constexpr std::string_view kExtension = ".texture";
-    static std::shared_ptr<Texture> Decode(const std::string& bytes, AssetStore& store);
+    static std::shared_ptr<Texture> Decode(std::string_view bytes, AssetStore& store);
 
     static std::shared_ptr<Texture> FromBitmap(Bitmap pixels);
     /// From the bytes of a PNG or JPEG file; null when they are not a picture.

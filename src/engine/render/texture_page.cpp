@@ -22,11 +22,11 @@ int ReadPngSide(std::string_view png, std::size_t offset) {
 
 }  // namespace
 
-std::shared_ptr<TexturePage> TexturePage::Decode(std::string bytes, AssetStore& /*store*/) {
-    return std::make_shared<TexturePage>(std::move(bytes));
+std::shared_ptr<TexturePage> TexturePage::Decode(const Blob& bytes, AssetStore& /*store*/) {
+    return std::make_shared<TexturePage>(bytes);
 }
 
-TexturePage::TexturePage(std::string png)
+TexturePage::TexturePage(Blob png)
     : m_png(std::move(png)),
       m_width(ReadPngSide(m_png, kPngWidthOffset)),
       m_height(ReadPngSide(m_png, kPngHeightOffset)) {}

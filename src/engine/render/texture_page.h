@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/asset_store.h"
+#include "engine/assets/blob.h"
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
@@ -14,7 +15,7 @@ namespace engine {
 class TexturePage : public std::enable_shared_from_this<TexturePage> {
 public:
     static constexpr std::string_view kExtension = ".png";
-    static std::shared_ptr<TexturePage> Decode(std::string bytes, AssetStore& store);
+    static std::shared_ptr<TexturePage> Decode(const Blob& bytes, AssetStore& store);
 
     /// Rows `first` up to, but without, `end`.
     struct Rows {
@@ -23,7 +24,7 @@ public:
     };
 
     /// Throws unless `png` begins like a PNG file.
-    explicit TexturePage(std::string png);
+    explicit TexturePage(Blob png);
     /// A page that `Write` can change, such as a glyph atlas. Make it with `std::make_shared`.
     explicit TexturePage(Bitmap pixels);
 
@@ -37,14 +38,14 @@ public:
     void Write(int x, int y, const Bitmap& pixels);
 
     /// Such a page never changes, so any thread may read it.
-    bool IsCompressed() const { return !m_png.empty(); }
+    bool IsCompressed() const { return !m_png.View().empty(); }
     /// A page that is written to is drawn at its own resolution and needs no smaller copies.
     bool IsWritten() const { return m_isWritten; }
     /// What was written since the last call.
     Rows TakeChanges();
 
 private:
-    std::string m_png;
+    Blob m_png;
     Bitmap m_pixels;
     int m_width = 0;
     int m_height = 0;

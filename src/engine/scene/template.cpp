@@ -68,7 +68,7 @@ struct Template::Unread {
     Value fields;
 };
 
-std::shared_ptr<Template> Template::Decode(const std::string& bytes, AssetStore& store) {
+std::shared_ptr<Template> Template::Decode(std::string_view bytes, AssetStore& store) {
     const JsonDocument json(bytes);
     return std::make_shared<Template>(json.Root(), store, false);
 }

@@ -12,7 +12,7 @@ class Value;
 class Template {
 public:
     static constexpr std::string_view kExtension = ".template";
-    static std::shared_ptr<Template> Decode(const std::string& bytes, AssetStore& store);
+    static std::shared_ptr<Template> Decode(std::string_view bytes, AssetStore& store);
 
     /// Throws `ValueError` at the first mistake.
     Template(const Value& root, AssetStore& store, bool isBaking);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::shared_ptr<Font> Font::Decode(const std::string& bytes, AssetStore& /*store*/) {
+std::shared_ptr<Font> Font::Decode(std::string_view bytes, AssetStore& /*store*/) {
     const JsonDocument json(bytes);
     const Value source = json.Root();
     auto font = std::make_shared<Font>();

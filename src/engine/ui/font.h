@@ -28,7 +28,7 @@ class Font {
 public:
     static constexpr std::string_view kExtension = ".font";
     static constexpr std::string_view kDefaultPath = "Font/Common/text";
-    static std::shared_ptr<Font> Decode(const std::string& bytes, AssetStore& store);
+    static std::shared_ptr<Font> Decode(std::string_view bytes, AssetStore& store);
 
     /// The last part of the resource path.
     const std::string& Name() const { return m_name; }

@@ -56,16 +56,16 @@ void Merge(GlyphBitmap& outer, const GlyphBitmap& inner) {
 
 }  // namespace
 
-std::shared_ptr<Typeface> Typeface::Decode(std::string bytes, AssetStore& /*store*/) {
-    return std::make_shared<Typeface>(std::move(bytes));
+std::shared_ptr<Typeface> Typeface::Decode(const Blob& bytes, AssetStore& /*store*/) {
+    return std::make_shared<Typeface>(bytes);
 }
 
-Typeface::Typeface(std::string bytes) : m_bytes(std::move(bytes)) {
+Typeface::Typeface(Blob bytes) : m_bytes(std::move(bytes)) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType did not start");
     m_library.reset(library);
-    const auto* data = reinterpret_cast<const FT_Byte*>(m_bytes.data());
-    if (FT_New_Memory_Face(library, data, std::ssize(m_bytes), 0, &m_face) != 0 || !FT_IS_SCALABLE(m_face)) {
+    const auto* data = reinterpret_cast<const FT_Byte*>(m_bytes.View().data());
+    if (FT_New_Memory_Face(library, data, std::ssize(m_bytes.View()), 0, &m_face) != 0 || !FT_IS_SCALABLE(m_face)) {
         throw std::runtime_error("not a scalable font");
     }
 }

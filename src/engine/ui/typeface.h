@@ -11,6 +11,8 @@
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
+#include "engine/assets/blob.h"
+
 namespace engine {
 
 class AssetStore;
@@ -27,10 +29,10 @@ struct GlyphBitmap {
 class Typeface {
 public:
     static constexpr std::string_view kExtension = ".typeface";
-    static std::shared_ptr<Typeface> Decode(std::string bytes, AssetStore& store);
+    static std::shared_ptr<Typeface> Decode(const Blob& bytes, AssetStore& store);
 
     /// Throws when `bytes` is no scalable font.
-    explicit Typeface(std::string bytes);
+    explicit Typeface(Blob bytes);
 
     /// 0 when the face lacks the character.
     unsigned GlyphIndex(char32_t character) const;
@@ -44,7 +46,7 @@ private:
         void operator()(FT_LibraryRec_* library) const;
     };
 
-    std::string m_bytes;
+    Blob m_bytes;
     std::unique_ptr<FT_LibraryRec_, Release> m_library;
     FT_FaceRec_* m_face = nullptr;  // The library owns it.
 };

@@ -117,8 +117,9 @@ TEST_F(AudioSourceTest, LoadsBakedClipsAndRefusesDamagedOnes) {
         ASSERT_TRUE(clip) << music;
         EXPECT_GE(clip->Length(), 30);
     }
-    EXPECT_THROW(AudioClip::Decode("RIFF....WAVE", Resources()), std::runtime_error);
-    EXPECT_THROW(AudioClip::Decode("", Resources()), std::runtime_error);
+    EXPECT_THROW(AudioClip::Decode(std::string("RIFF....WAVE"), Resources()), std::runtime_error);
+    EXPECT_THROW(AudioClip::Decode(Resources().Read("Audio/Sound/Boom.wav")->Slice(0, 100), Resources()),
+                 std::runtime_error);
 }
 
 }  // namespace

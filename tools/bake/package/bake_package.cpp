@@ -23,9 +23,9 @@ class Gatherer final : public engine::AssetStore {
 public:
     explicit Gatherer(AssetBundle::Files& files) : AssetStore(&engine::Resources()), m_files(files) {}
 
-    std::optional<std::string> Read(const std::string& file) const override {
+    std::optional<engine::Blob> Read(const std::string& file) const override {
         if (!file.starts_with("Bundles/") && !file.starts_with("Atlas/")) return std::nullopt;
-        std::optional<std::string> bytes = engine::Resources().Read(file);
+        std::optional<engine::Blob> bytes = engine::Resources().Read(file);
         if (bytes) m_files[file] = *bytes;
         return bytes;
     }
