@@ -7,8 +7,8 @@
 
 namespace proDrav {
 
-/// Runs callbacks once after a delay; `ToolsManager` owns it. Calls that fall due in one frame run in the order they
-/// were scheduled, the scaled before the unscaled. One that a callback schedules starts counting in that same frame.
+/// Runs callbacks once after a delay; `ToolsManager` owns the game's. Calls that fall due in one frame run in the order
+/// they were scheduled, the scaled before the unscaled. One that a callback schedules starts counting in that frame.
 class DelayHandle final : public engine::Tracked {
 public:
     DelayHandle();

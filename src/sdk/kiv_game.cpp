@@ -3,8 +3,8 @@
 #include "data/const.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
+#include "framework/delay_handle.h"
 #include "framework/main_manager.h"
-#include "framework/tools_manager.h"
 #include "sdk/host/android_manager.h"
 #include "sdk/kiv_user_manager.h"
 #include "sdk/main_thread_dispatcher.h"
@@ -24,6 +24,11 @@ constexpr const char* kUnfinishedVideoText = "视频未播放完毕，无法获�
 struct State {
     engine::Ref<AndroidManager> manager;
     std::unique_ptr<KivUserManager> userManger;
+};
+
+/// Earned rewards wait apart from the game's delayed calls, all of which the end of a match cancels.
+struct RewardsDue {
+    DelayHandle delays;
 };
 
 /// The manager; without one, logs that `operation` missed it.
@@ -57,7 +62,7 @@ public:
         } else if (std::exchange(m_isSuccessLock, true)) {
             engine::LogError("Android 重复调用");
         } else {
-            Tools().DelayCallUnScale(kRewardDelaySeconds, std::move(m_action));
+            engine::RunLocal<RewardsDue>().delays.DelayCallUnScale(kRewardDelaySeconds, std::move(m_action));
         }
     }
 

@@ -5,7 +5,6 @@
 namespace proDrav {
 namespace {
 
-constexpr int kStandardWinScore = 5;
 constexpr int kWinningPlaces = 3;
 
 int ScoreOf(const std::vector<int>& scores, int team) {

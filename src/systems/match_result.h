@@ -19,6 +19,9 @@ struct ParticipantResult {
 };
 
 struct MatchResult {
+    /// The team score that ends and wins a Standard match.
+    static constexpr int kStandardWinScore = 5;
+
     /// The player's place by bounty points, 0 for first. A tie goes to the computer player.
     int Rank() const;
     bool IsWin() const;

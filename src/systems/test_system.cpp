@@ -15,8 +15,6 @@ namespace {
 constexpr int kCheatMoney = 100'000;
 constexpr int kShortMatchSeconds = 10;
 constexpr int kOverfullBox = 120;
-constexpr int kSignSwitchTag = 1;
-constexpr int kPanelSwitchTag = 2;
 
 TestItem Action(std::string label, std::function<void()> action) {
     return {std::move(label), 0, [action = std::move(action)] {
@@ -57,13 +55,13 @@ void ResetTutorial() {
 // The systems live as long as this one does, so the actions may hold them by reference.
 TestSystem::TestSystem(SignSystem& sign, TaskSystem& tasks, SectionSystem& sections) {
     TestList = {
-        Switch("隐藏/显示面板", kPanelSwitchTag, m_isPanelHide),
+        Switch("隐藏/显示面板", TestItem::kHidePanelTag, m_isPanelHide),
         Action("添加金币", [] { Data().IncomeExpensesMoney(kCheatMoney); }),
         Action("添加钻石", [] { Data().IncomeExpensesParameter1(kCheatMoney); }),
         Action("清空金币", [] { Data().IncomeExpensesMoney(-Data().GetGold()); }),
         Action("清空钻石", [] { Data().SetParameter1(0); }),
         Action("签到重置", [&sign] { sign.Reset(); }),
-        Switch("连续签到", kSignSwitchTag, sign.IsCanGoSign),
+        Switch("连续签到", TestItem::kSwitchTag, sign.IsCanGoSign),
         Action("任务重置(重启)", [&tasks] { tasks.Reset(); }),
         Action("任务完成", [&tasks] { tasks.TaskFinish(); }),
         Action("游戏时长为10S", [] { CommonHandle::Lengths() = {.defaultTiem = kShortMatchSeconds}; }),

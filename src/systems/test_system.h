@@ -15,6 +15,10 @@ class SignSystem;
 class TaskSystem;
 
 struct TestItem {
+    /// A switch whose button tells its state, and the one that hides the test panel's own button.
+    static constexpr int kSwitchTag = 1;
+    static constexpr int kHidePanelTag = 2;
+
     std::string Content;  ///< The button's label.
     int Tag = 0;          ///< 0 for a plain action; for a switch, what it returns while it is on.
     /// Returns a switch's new state, and 0 otherwise.

@@ -360,9 +360,9 @@ TEST(CrashReportTest, TakesNameReasonAndFramesOutOfALogEntry) {
 }
 
 TEST(CrashReportTest, CleansATrace) {
-    EXPECT_EQ(CrashReport::CleanTrace("  A:F() (At C:/game/Assets/a.cs:3)\r\n\nCrashAgent.G\nB..ctor ()\n"
-                                      "ShimEnumerator.H\nSystem.Collections.Generic.I\nC:J() (at b.cs:4)"),
-              "A.F() (at /Assets/a.cs:3)\nC.J() (at b.cs.4)\n");
+    EXPECT_EQ(CrashReport::CleanTrace("  A:F() (At C:/game/Assets/a.cpp:3)\r\n\nCrashAgent.G\nB..ctor ()\n"
+                                      "ShimEnumerator.H\nSystem.Collections.Generic.I\nC:J() (at b.cpp:4)"),
+              "A.F() (at /Assets/a.cpp:3)\nC.J() (at b.cpp.4)\n");
 }
 
 class CrashThreads : public NativeThreads {

@@ -59,6 +59,8 @@ TEST_F(DeveloperPanels, CheatsRunFromTheirButtons) {
     PanelTest::Show();
     Play("tap BtnShow\nexpect BtnShow 隐藏\ntap PanelTest/NodeItem[1]");
     EXPECT_GT(std::stoi(Play("pref MyMoney")), 20);
+    Play("tap PanelTest/NodeItem[6]\nexpect PanelTest/NodeItem[6] 连续签到(关闭)");
+    Play("tap PanelTest/NodeItem[6]\nexpect PanelTest/NodeItem[6] 连续签到(开启)");
     Play("tap BtnShow\nexpect BtnShow 展示\ngone NodeShow 0");
 }
 

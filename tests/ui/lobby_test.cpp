@@ -99,10 +99,8 @@ TEST_F(LobbyTest, RandomButtonReachesEveryMode) {
 TEST_F(LobbyTest, ClosingItWhilePairingStartsNoMatch) {
     EnterLobby();
     Play("tap BtnStandGame");
-    const GamePattern before = Main().GetGamePattern();
     UI().HidePanel<PanelMain>();
-    Play("wait 2");
-    EXPECT_EQ(Main().GetGamePattern(), before);
+    Play("wait 2\ngone PanelMatchLoading 0");
 }
 
 TEST_F(LobbyTest, GoldVideoPaysOnSuccessAndClosesOnlyItsOwnPopUp) {

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -7,10 +8,13 @@
 #include "engine/render/animator.h"
 #include "engine/ui/raw_image.h"
 #include "framework/main_manager.h"
+#include "online/user_info_singleton.h"
+#include "sdk/kiv_game.h"
 #include "support/driver_test.h"
 #include "systems/rewards.h"
 #include "systems/section_system.h"
 #include "systems/task_system.h"
+#include "ui/popups/panel_toast.h"
 #include "ui/settlement/panel_settlement_msg.h"
 #include "ui/settlement/panel_settlement_section.h"
 
@@ -151,6 +155,35 @@ TEST_F(SettlementScreens, ALateVideoPaysAndLeavesTheNextMatchAlone) {
     EXPECT_TRUE(Main().GetPlayerCharacter());
 }
 
+TEST_F(SettlementScreens, GameOverNeitherDropsAnEarnedRewardNorStrandsAToast) {
+    StartMatch();
+    PanelToast::Show("一");
+    KivGame::OpenAd([] { Data().IncomeExpensesMoney(1); });
+    Play("wait 0.05");
+    ASSERT_EQ(Data().GetGold(), kStartGold);
+    Main().GameOver();
+    Play("gone PanelToast 1.1");
+    EXPECT_EQ(Data().GetGold(), kStartGold + 1);
+}
+
+TEST_F(SettlementScreens, TheGameIsPlayedAndPaidWithoutHostAndLibrary) {
+    m_settings.hasHost = false;
+    m_settings.libraryDir = m_dataDir.Path();
+    EnterLobby();
+    UserInfoSingleton::Instance().BeginNetwordLogin();  // Fails offline, and wants the library's toast.
+    Play("tap NodeMoney/BtnAddGold\nwait 0.3\ntap NodeGold/BtnAddGold\nwait 1\ntap BtnCloseGold\nexpect TxtMoney 20");
+    EXPECT_THAT(TakeLog(engine::LogLevel::Exception), testing::ElementsAre(testing::HasSubstr("Kivsdk_showToast")));
+
+    Play("tap BtnSetting\nwait 0.5\ntap PanelSetting/BtnClose\ngone BtnOppo 0");
+    Play("tap BtnStandGame\nuntil PanelGame 20\nwait 1.6\ndrag PanelGame/Rocker 80 60\ntap PanelGame/BtnBomb");
+    Play("until BombGroup/Bomb 0\nwait 1\nrelease\nuntil PanelSettlementSection 220");
+    GoOn();
+    Play("wait 3.2\ntap BtnShowVideo\nwait 1");
+    const int earned = Number("TxtGold");
+    EXPECT_GT(earned, 0);
+    Play(fmt::format("tap BtnSure\nuntil PanelMain 0.1\nexpect TxtMoney {}", kStartGold + earned));
+}
+
 TEST_F(SettlementScreens, TheBoxOpensOnceAndItsVideoPaysOnceEvenAfterClosing) {
     OpenBox();
     Play("wait 1.5\ntap BtnOpenBox\nuntil PanelBoxReward 1\ngone NodeMoveBox 0\nwait 0.3");
@@ -184,6 +217,15 @@ TEST_F(SettlementScreens, ATestMapStartedOverTheResultsPaysThemAndClearsThemAway
     EXPECT_FALSE(UI().GetPanel<PanelSettlementSection>());
     EXPECT_FALSE(UI().GetPanel<PanelSettlementMsg>());
     EXPECT_EQ(Data().GetGold(), kStartGold + kWinGold);
+}
+
+TEST_F(SettlementScreens, TheLobbyAfterATestMatchShowsWhatItEarned) {
+    EnterLobby("set CurPlayExp 900\nset CurPlayLevel 3");
+    Main().TestSetMapData(Tables().GetMapGreateDataList().back().MapData);
+    Play("until PanelGame 20\nwait 2");
+    Win();
+    GoOn();
+    Play("tap PanelSettlementMsg/BtnSure\nuntil PanelMain 0.2\nexpect PanelMain/TxtLevel LV4");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/common_handle.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
+#include "systems/match_result.h"
 #include "systems/task_system.h"
 #include "ui/battle/panel_die.h"
 #include "ui/battle/panel_game.h"
@@ -21,7 +22,6 @@
 namespace proDrav {
 namespace {
 
-constexpr int kStandardWinScore = 5;
 constexpr int kStandardDrops = 2;
 constexpr int kClassicalDrops = 3;
 constexpr int kLeastBountyDrops = 2;
@@ -75,7 +75,7 @@ void SingleLevelHandle::CountKill(CharacterBase& killer, CharacterBase& victim) 
     score += isForBounty ? CollectBounty(killer, victim) : 1;
     if (pattern != GamePattern::Classical) UI().PanelGameScoreShow(m_listScore);
 
-    const int winScore = pattern == GamePattern::Standard ? kStandardWinScore : m_intWinScore;
+    const int winScore = pattern == GamePattern::Standard ? MatchResult::kStandardWinScore : m_intWinScore;
     if (!isForBounty && score >= winScore) FeatureCamera(victim.GetPos());
 }
 

@@ -101,9 +101,11 @@ void init() {
 
     Reporter& reporter = TheReporter();
     if (std::exchange(reporter.isInited, true)) return;
-    reporter.hooks.emplace();
+    registerPlexaExceptionHandler();
     reporter.isInitedSuccess = true;
 }
+
+void registerPlexaExceptionHandler() { TheReporter().hooks.emplace(); }
 
 void unregisterPlexaExceptionHandler() { TheReporter().hooks.reset(); }
 

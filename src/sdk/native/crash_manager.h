@@ -16,6 +16,7 @@ namespace CrashManager {
 
 /// Hooks the log and the terminate handler, the first time only.
 void init();
+void registerPlexaExceptionHandler();
 void unregisterPlexaExceptionHandler();
 
 /// The log hook. Without a trace of its own, an entry gets the calling thread's.

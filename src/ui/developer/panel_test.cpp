@@ -7,12 +7,6 @@
 #include "ui/framework/bind_prefab.h"
 
 namespace proDrav {
-namespace {
-
-constexpr int kSwitchTag = 1;
-constexpr int kHidePanelTag = 2;
-
-}  // namespace
 
 class PanelTest::Item final : public BindPrefab {
 public:
@@ -27,8 +21,8 @@ private:
 
     void OnClick() {
         const bool isOn = m_itemData.ClickAction() == m_itemData.Tag;
-        if (m_itemData.Tag == kSwitchTag) Label().SetText(m_itemData.Content + (isOn ? "(关闭)" : "(开启)"));
-        if (m_itemData.Tag == kHidePanelTag) m_action(!isOn);
+        if (m_itemData.Tag == TestItem::kSwitchTag) Label().SetText(m_itemData.Content + (isOn ? "(关闭)" : "(开启)"));
+        if (m_itemData.Tag == TestItem::kHidePanelTag) m_action(!isOn);
     }
 
     Text& Label() const { return *GetComponent<Text>("TxtContent"); }

@@ -1,7 +1,7 @@
 #include "ui/popups/panel_toast.h"
 
 #include "engine/ui/text.h"
-#include "framework/tools_manager.h"
+#include "framework/g_tween.h"
 
 namespace proDrav {
 namespace {
@@ -14,12 +14,10 @@ void PanelToast::Show(std::string_view content) { ShowUI<PanelToast>(panelLevel:
 
 void PanelToast::Init() { m_txtContent = GetComponent<Text>("window/TxtContent"); }
 
-void PanelToast::Destroy() { Tools().RemoveDelay(std::exchange(m_strDelay, {})); }
-
 void PanelToast::SetText(std::string_view text) {
-    if (m_strDelay.IsPending()) return;  // The text on screen keeps its full second.
+    if (m_closing.IsPlaying()) return;  // The text on screen keeps its full second.
     m_txtContent->SetText(text);
-    m_strDelay = Tools().DelayCall(kShownSeconds, Bind([] { CloseSelf<PanelToast>(); }));
+    m_closing = GTween::Delay(kShownSeconds, &CloseSelf<PanelToast>);
 }
 
 }  // namespace proDrav

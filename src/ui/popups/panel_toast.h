@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/str_delay.h"
+#include "engine/tween/tween.h"
 #include "ui/framework/base_panel_extend.h"
 
 namespace proDrav {
@@ -15,12 +15,13 @@ public:
 
 private:
     void Init() override;
-    void Destroy() override;
+    void Destroy() override { m_closing.Stop(); }
 
     void SetText(std::string_view text);
 
     Ref<Text> m_txtContent;
-    strDelay m_strDelay;
+    /// A tween, because game over cancels every delayed call and would leave the message on the screen.
+    engine::Tween m_closing;
 };
 
 }  // namespace proDrav

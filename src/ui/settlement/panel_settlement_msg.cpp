@@ -159,6 +159,8 @@ void PanelSettlementMsg::PlayBoxClip(std::string_view clip) const {
 void PanelSettlementMsg::Leave() {
     CloseSelf<PanelSettlementMsg>();
     Main().RemoveAtAll();
+    // A test match leaves the old lobby open beneath it, with the progress from before.
+    CloseSelf<PanelMain>();
     ShowUI<PanelMain>(panelLevel::Normal);
 }
 
