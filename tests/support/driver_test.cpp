@@ -27,4 +27,14 @@ std::string DriverTest::Play(const std::string& script) {
     return printed;
 }
 
+void DriverTest::EnterLobby(const std::string& preferences) {
+    Play("set SignDay 30007\n" + preferences);
+    Play("tap PanelStart/Button\nuntil PanelMain 20\nwait 0.5");
+}
+
+void DriverTest::RestartIntoLobby() {
+    Play("restart");
+    EnterLobby();
+}
+
 }  // namespace support

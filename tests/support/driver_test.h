@@ -16,6 +16,9 @@ protected:
     /// Plays driver commands and returns what they printed, less the last newline. The first call starts the game,
     /// with `m_settings` as they are then. Files are written into the data folder.
     std::string Play(const std::string& script);
+    /// From the title screen into the lobby, with every sign-in day claimed unless the `set` lines say otherwise.
+    void EnterLobby(const std::string& preferences = "");
+    void RestartIntoLobby();
 
 private:
     std::ostringstream m_output;

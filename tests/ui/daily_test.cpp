@@ -11,16 +11,17 @@ namespace {
 
 class DailyPanels : public support::DriverTest {
 protected:
-    void EnterLobby(int signDay = 30007) {
-        Play("set SignDay " + std::to_string(signDay));
-        Play("tap PanelStart/Button\nuntil PanelMain\nwait 2");
+    /// Waits out the banner of the login task.
+    void EnterQuietLobby(const std::string& preferences = "") {
+        EnterLobby(preferences);
+        Play("wait 1.5");
     }
 
     static TaskSystem& Tasks() { return Data().GetSystem<TaskSystem>(); }
 };
 
 TEST_F(DailyPanels, FragmentsAndSkinsReachTheirRecords) {
-    EnterLobby(30004);
+    EnterQuietLobby("set SignDay 30004");
     Data().GetSystem<SignSystem>().IsCanGoSign = true;
     for (const std::string day : {"30005", "30006", "30007"}) {
         Play("tap NodeDay" + day + "/BtnClick\nwait 0.5\ntap PanelReward/BtnSure");
@@ -30,14 +31,13 @@ TEST_F(DailyPanels, FragmentsAndSkinsReachTheirRecords) {
     EXPECT_TRUE(Progress().IsRoleHasSkin(3013));
 
     Tasks().SetTaskAllProgress(GameOtherType::WeekTask, 800);
-    Play(
-        "gone BtnSign 0\ntap BtnTask\nwait 0.5\ntap BtnWeekTask\ngone NodeReward4/BtnClick 0\ntap "
-        "NodeReward3/BtnClick");
+    Play("gone BtnSign 0\ntap BtnTask\nwait 0.5\ntap BtnWeekTask");
+    Play("gone NodeReward4/BtnClick 0\ntap NodeReward3/BtnClick");
     EXPECT_EQ(Progress().GetRoleAttribute(1024).CurDebris, 10);
 }
 
 TEST_F(DailyPanels, VideoPaysItsGroupAfterThePanelHasClosed) {
-    EnterLobby();
+    EnterQuietLobby();
     Play("tap BtnTask\nwait 0.5\ntap BtnWeekTask\ntap BtnAddMore");
     UI().HidePanel<PanelTask>();
     ASSERT_EQ(Tasks().GetTaskAllProgress(GameOtherType::WeekTask), 0);
@@ -46,7 +46,7 @@ TEST_F(DailyPanels, VideoPaysItsGroupAfterThePanelHasClosed) {
 }
 
 TEST_F(DailyPanels, TabsShareTheCardsAndScrollBackUp) {
-    EnterLobby();
+    EnterQuietLobby();
     Play("tap BtnTask\nwait 0.5\nuntil NodeTaskItem[8] 0\nexpect NodeTaskItem[8]/TxtName 小岛你好");
     const auto list = UI().GetPanel<PanelTask>()->Object()->Find<engine::ScrollView>("window/NodeTaskList");
     list->SetVerticalPosition(0.6f);
@@ -57,7 +57,7 @@ TEST_F(DailyPanels, TabsShareTheCardsAndScrollBackUp) {
 }
 
 TEST_F(DailyPanels, BannerShowsWhatWasFinishedWhileItWasClosedOneByOne) {
-    EnterLobby();
+    EnterQuietLobby();
     PanelTips::Close();
     Tasks().UpdateDayTask(GameOtherType::TaskPlayCount, 4);
     Play("wait 1\ngone PanelTips 0");

@@ -8,11 +8,7 @@ namespace {
 
 class DeveloperPanels : public support::DriverTest {
 protected:
-    void SetUp() override {
-        Play(
-            "set SignDay 30007\n"
-            "tap PanelStart/Button\nuntil PanelMain\nwait 1");
-    }
+    void SetUp() override { EnterLobby(); }
 
     std::string Written() { return Play("tap PanelEditor/Button\ntext PanelEditor/InputField"); }
 

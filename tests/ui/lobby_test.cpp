@@ -20,12 +20,6 @@ namespace {
 
 class LobbyTest : public support::DriverTest {
 protected:
-    /// As a player who is through the tutorial and the week of sign-ins.
-    void EnterLobby(const std::string& preferences = "") {
-        Play("set SignDay 30007\n" + preferences);
-        Play("tap PanelStart/Button\nuntil PanelMain\nwait 0.5");
-    }
-
     static ObjectRef InLobby(std::string_view path) { return UI().GetPanel<PanelMain>()->Object()->Find(path); }
     static ObjectRef Cards() { return UI().GetPanel<PanelReward>()->Object()->Find("window/NodeScrollReward/Content"); }
 };

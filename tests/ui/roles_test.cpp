@@ -22,16 +22,10 @@ class RolesTest : public support::DriverTest {
 protected:
     void SetUp() override {
         DriverTest::SetUp();
-        Play("set SignDay 30007");
         EnterLobby();
     }
 
-    void EnterLobby() { Play("tap PanelStart/Button\nuntil PanelMain 20\nwait 0.5"); }
     void OpenScreen() { Play("tap BtnRole\nwait 0.5"); }
-    void Restart() {
-        Play("restart");
-        EnterLobby();
-    }
 
     static void SetRole(int roleId, int level, int fragments) {
         RoleAttribute record = Progress().GetRoleAttribute(roleId);
@@ -88,7 +82,7 @@ TEST_F(RolesTest, UnlockingTakesTheExactPriceOrNothing) {
         gone BtnUnlock 0
         expect Content/NodeCharacterItem[2]/TxtLevel 1)");
 
-    Restart();
+    RestartIntoLobby();
     Play("expect PanelMain/TxtName 企鹅船长\nexpect TxtMoney 0");
     OpenScreen();
     Play("expect TextNameNum 企鹅船长\nexpect Property/TxtBarDebrisProgress 0/10");
@@ -117,7 +111,7 @@ TEST_F(RolesTest, UpgradeComparesTheLevelsAndStopsAtTheLast) {
         expect Content/NodeCharacterItem/TxtLevel 5)");
     EXPECT_EQ(Pips(In<PanelCharacter>("Panel/CharacterGroup/Property/LayBombRange")), "***....");
 
-    Restart();
+    RestartIntoLobby();
     EXPECT_EQ(Progress().GetMaxLevelRoleID(), std::vector{1000});
     EXPECT_EQ(Progress().GetRoleAttribute(1000).CurLevel, 5);
     EXPECT_EQ(OwnedCount(1000), 15);
@@ -138,7 +132,7 @@ TEST_F(RolesTest, OnlyWhatIsOwnedIsChosenAndReopeningKeepsIt) {
         wait 0.5
         expect PanelMain/TxtName 雪团)");
 
-    Restart();
+    RestartIntoLobby();
     OpenScreen();
     Play("expect TextNameNum 雪团\ntap BtnBomb");
     EXPECT_EQ(In<PanelCharacter>("Panel/BombGroup/BombShow")->Get<RawImage>()->GetTexture(), LoadItemIcon(3001));
@@ -207,7 +201,7 @@ TEST_F(RolesTest, SettingsApplyAtOnceAndOutliveARestart) {
     Play("tap NodeBgMusic\ntap NodeVoice\ntap NodeShark\ntap NodeShark\ntap PanelSetting/BtnClose");
     EXPECT_FALSE(isMusicPlaying() || IsAnySoundPlaying());
 
-    Restart();
+    RestartIntoLobby();
     Play(R"(tap BtnSetting
         wait 0.5
         until NodeVoice/NodeUnPress 0

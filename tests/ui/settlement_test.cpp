@@ -8,8 +8,9 @@
 #include "engine/render/animator.h"
 #include "engine/ui/raw_image.h"
 #include "framework/main_manager.h"
-#include "online/user_info_singleton.h"
 #include "sdk/kiv_game.h"
+#include "sdk/main_thread_dispatcher.h"
+#include "sdk/native/kiv_sdk.h"
 #include "support/driver_test.h"
 #include "systems/rewards.h"
 #include "systems/section_system.h"
@@ -28,11 +29,6 @@ constexpr int kWinGold = kWinDiamonds * 16;
 
 class SettlementScreens : public support::DriverTest {
 protected:
-    void EnterLobby(const std::string& preferences = "") {
-        Play("set SignDay 30007\n" + preferences);
-        Play("tap PanelStart/Button\nuntil PanelMain\nwait 0.5");
-    }
-
     void StartMatch(const std::string& preferences = "") {
         EnterLobby(preferences);
         Play("tap BtnStandGame\nuntil PanelGame 20\nwait 2");
@@ -96,7 +92,7 @@ TEST_F(SettlementScreens, EveryModeIsPaidAsShownAndKeptOverARestart) {
 
     const std::string readProgress = "pref SectionScroe\npref CurPlayExp\npref BoxProgress\ntext PanelMain/TxtLevel";
     const std::string progress = Play(readProgress);
-    Play("restart\ntap PanelStart/Button\nuntil PanelMain");
+    RestartIntoLobby();
     Play(fmt::format("expect TxtMoney {}\nexpect TxtDiamond {}", gold, diamonds));
     EXPECT_EQ(Play(readProgress), progress);
 }
@@ -170,7 +166,7 @@ TEST_F(SettlementScreens, TheGameIsPlayedAndPaidWithoutHostAndLibrary) {
     m_settings.hasHost = false;
     m_settings.libraryDir = m_dataDir.Path();
     EnterLobby();
-    UserInfoSingleton::Instance().BeginNetwordLogin();  // Fails offline, and wants the library's toast.
+    KivThread::post([] { KivSdk::showToast("lost"); });
     Play("tap NodeMoney/BtnAddGold\nwait 0.3\ntap NodeGold/BtnAddGold\nwait 1\ntap BtnCloseGold\nexpect TxtMoney 20");
     EXPECT_THAT(TakeLog(engine::LogLevel::Exception), testing::ElementsAre(testing::HasSubstr("Kivsdk_showToast")));
 
@@ -221,6 +217,7 @@ TEST_F(SettlementScreens, ATestMapStartedOverTheResultsPaysThemAndClearsThemAway
 
 TEST_F(SettlementScreens, TheLobbyAfterATestMatchShowsWhatItEarned) {
     EnterLobby("set CurPlayExp 900\nset CurPlayLevel 3");
+    Main().SetGamePattern(GamePattern::Standard);
     Main().TestSetMapData(Tables().GetMapGreateDataList().back().MapData);
     Play("until PanelGame 20\nwait 2");
     Win();

@@ -22,16 +22,6 @@ constexpr int kTicket = ToId(RolePropsType::EggTick);
 
 class StoreTest : public support::DriverTest {
 protected:
-    void EnterLobby() {
-        Play("set SignDay 30007");
-        Play("tap PanelStart/Button\nuntil PanelMain\nwait 0.5");
-    }
-
-    void Restart() {
-        Play("restart");
-        EnterLobby();
-    }
-
     static int TaskProgress(int taskId) { return Data().GetSystem<TaskSystem>().GetDicSave(taskId)->Progress; }
     static void Own(int itemId, int count) { GrantReward(itemId, count - OwnedCount(itemId)); }
 
@@ -92,7 +82,7 @@ TEST_F(GachaTest, EachDrawTakesThePriceThatItShowsAndRefusesOneLess) {
         Play(press + "\nuntil PanelReward 3.1\nwait 0.5\ntap PanelReward/BtnSure");
         EXPECT_EQ(OwnedCount(draw.item), 0);
     }
-    Restart();
+    RestartIntoLobby();
     EXPECT_EQ(OwnedCount(1006), 22);
     EXPECT_EQ(TaskProgress(kDrawsTask), 22);
 }
@@ -131,7 +121,7 @@ TEST_F(GachaTest, AnEmptyDrawIsRefundedAndLeavesThePanelUsable) {
     Own(kDiamond, 500);
     Play("tap PanelEgg/BtnSkin\ntap PanelEgg/BtnSingle\nuntil PanelToast 0\ntap PanelEgg/BtnTen");
     Play("tap PanelEgg/BtnBack\ngone PanelEgg 0.1\nwait 3.5\ngone PanelReward 0");
-    Restart();
+    RestartIntoLobby();
     EXPECT_EQ(OwnedCount(kDiamond), 500);
 }
 
@@ -183,7 +173,7 @@ TEST_F(ShopTest, AnOfferIsSoldOnceAtItsCardsPrice) {
     Play("tap PanelShop/BtnBuy\ngone PanelShop/BtnBuy 0\nexpect TxtValue1 1000");
     Play("tap NodeNormalItem[5]\ntap PanelShop/BtnBuy\nexpect PanelToast/TxtContent 购买成功");
 
-    Restart();
+    RestartIntoLobby();
     EXPECT_EQ(OwnedCount(kDiamond), 0);
     EXPECT_EQ(Data().GetGold(), 2000);
     EXPECT_EQ(TaskProgress(kPurchasesTask), 2);
@@ -238,7 +228,7 @@ TEST_F(ShopTest, AVideoPaysOnceForTheEntryThatItWasStartedFor) {
     Play("expect PanelShop/TxtName 钻石\nvideo success\ntap PanelShop/BtnBuy\ntap PanelShop/BtnClose");
     EXPECT_EQ(OwnedCount(kDiamond), 7);
     Play("until PanelReward 1");
-    Restart();
+    RestartIntoLobby();
     EXPECT_EQ(OwnedCount(kDiamond), 107);
     EXPECT_EQ(Progress().GetInfiniteShopBuyIndex(), 2);
     EXPECT_EQ(TaskProgress(kPurchasesTask), 2);
