@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "battle/map/props_mono.h"
 #include "engine/scene/component_registry.h"
 #include "framework/main_mono.h"
 #include "framework/spinners.h"
@@ -23,6 +24,9 @@ void RegisterGameComponents() {
     engine::RegisterComponent<RotaMySelf>("RotaMySelf");
     engine::RegisterComponent<Rotate>("Rotate");
     engine::RegisterComponent<RoteMySelfMono>("RoteMySelfMono");
+
+    // Battle
+    engine::RegisterComponent<PropsMono>("PropsMono", ResourcesOnly);
 
     // Interface
     engine::RegisterComponent<ConstComNumText>("ConstComNumText");

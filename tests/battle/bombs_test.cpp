@@ -124,6 +124,32 @@ TEST_F(BombsTest, LeaningOnABombSendsItUpToTheNextObstacleWithAFreshFuse) {
     EXPECT_TRUE(bomb->IsExplode());
 }
 
+TEST_F(BombsTest, APushedBombHidesOnlyWhereItComesToRest) {
+    Stage({".*...*",  //
+           ".*...."});
+    const Ref<BombBase> intoTheOpen = Lay(1, {1, 0}, 1), intoABush = Lay(2, {1, 1}, 1);
+    Main().PushingBomb(Put(0, {0, 0}), intoTheOpen->GetTran());
+    Main().PushingBomb(Put(0, {0, 1}), intoABush->GetTran());
+    Wait(0.5f);
+    EXPECT_TRUE(IsSeen(intoTheOpen));
+    Main().RemoveMapNode({1, 1});
+    EXPECT_FALSE(IsSeen(intoABush));
+    Main().RemoveMapNode({5, 1});
+    EXPECT_TRUE(IsSeen(intoABush));
+}
+
+TEST_F(BombsTest, NoPushLightsAFuseAfterGameOver) {
+    Stage({"......"});
+    const Ref<BombBase> bomb = Lay(1, {1, 0}, 1);
+    Put(0, {0, 0}).GetProps(ScreenPropsType::PushingHands);
+    Who(0).Move({1, 0, 0});
+    Wait(0.25f);
+    Main().SetGameStep(GameStep::StartBattleGame);
+    Main().GameOver();
+    Wait(2 * kFuse);
+    EXPECT_FALSE(bomb->IsExplode());
+}
+
 TEST_F(BombsTest, APushThatIsCrookedOrHasNoRoomDoesNothing) {
     Stage({"......",  //
            "..#...",  //

@@ -56,6 +56,23 @@ TEST_F(CharactersTest, ARunnerSlipsIntoAGapFromEitherSide) {
     }
 }
 
+TEST_F(CharactersTest, ARoughTurnNeverStallsOnTheCornerOfAGap) {
+    Stage({"##x.###",  //
+           "###.###",  //
+           "......."});
+    CharacterBase& player = Who(0);
+    for (const auto& [offCentre, lean] : {std::pair(-0.45f, -0.08f), std::pair(0.49f, 0.0f), std::pair(0.4f, 0.25f)}) {
+        SCOPED_TRACE(offCentre);
+        player.Move({});
+        Step();
+        player.GetTranBox()->SetPosition({3 + offCentre, 0, 0});
+        Step();
+        player.Move({lean, 0, 1});
+        Wait(1.6f / FullSpeedOf(player));
+        EXPECT_GT(player.GetPos().z, 1);
+    }
+}
+
 TEST_F(CharactersTest, TheCameraSettlesOnARunnerAndStillShakes) {
     Stage({"........................................"});
     CharacterBase& player = Put(0, {8, 0});
@@ -208,6 +225,19 @@ TEST_F(CharactersTest, OnlyASaucerCrossesBoxesAndPropsAndEveryMountTakesOneHit) 
         EXPECT_EQ(player.State, CharacterAnim::Run);
         EXPECT_EQ(player.GetNodePos().x, isSaucer ? 3 : 0);
     }
+}
+
+TEST_F(CharactersTest, AHopThatEndsAfterTheMatchBringsNobodyBackIntoPlay) {
+    Stage({"......"});
+    Who(0).GetProps(Prop::Bird);
+    Wait(0.6f);
+    Main().SetGameStep(GameStep::StartBattleGame);
+    Blast(Who(0), Who(2));
+    Who(1).GetProps(Prop::Tortoise);
+    Main().GameOver();
+    Wait(1);
+    EXPECT_EQ(Who(0).State, Immortal);
+    EXPECT_EQ(Who(1).State, Immortal);
 }
 
 TEST_F(CharactersTest, ASkillCostsAnItemOnlyWhenItFires) {

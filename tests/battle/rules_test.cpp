@@ -5,6 +5,7 @@
 #include "battle/map/props_base.h"
 #include "battle/match/line_up.h"
 #include "engine/core/frame_time.h"
+#include "engine/host/screen.h"
 #include "framework/tools_manager.h"
 #include "support/match_test.h"
 
@@ -115,6 +116,17 @@ TEST_F(RulesTest, TheFifthKillEndsStandardWithACloseUpInSlowMotion) {
     Wait(0.4f);
     EXPECT_EQ(engine::Time::Scale(), 1);
     EXPECT_TRUE(IsShown("PanelGameOver"));
+}
+
+TEST_F(RulesTest, TheCloseUpLeavesItsBoundsOnlyWhereTheWindowWouldMissTheVictim) {
+    for (const auto& [height, cameraX] : {std::pair(576, 5.0f), std::pair(900, 3.0f)}) {
+        engine::Screen::Resize(1200, height);
+        Stage({"..................."});
+        Put(2, {0, 0});
+        for (int kill = 0; kill < 5; ++kill) Kill(0, 2);
+        Wait(0.5f);
+        EXPECT_NEAR(Tools().GetCameraPos().x, cameraX, 0.01f);
+    }
 }
 
 TEST_F(RulesTest, InClassicalTheFallenStayDownAndHalfTheHeadCountWins) {

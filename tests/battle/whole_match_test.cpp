@@ -11,7 +11,7 @@ namespace {
 using support::MatchRecord;
 using WholeMatchTest = support::MatchTest;
 
-/// Two fuses spent behind bombs and a wait are fair; someone who stands longer than this is wedged.
+/// A wait and then a run of rolls that lead nowhere make ten seconds now and then. Longer than this is being wedged.
 constexpr float kLongestFairStandStill = 15;
 
 int CountObjects(const engine::SceneObject& object) {

@@ -21,6 +21,11 @@ using namespace proDrav;
 /// Less than this is shuffling on the spot.
 constexpr float kProgress = 0.25f;
 
+/// The others also come with a kill or a respawn.
+bool IsOnlyFoundOnTheMap(ScreenPropsType kind) {
+    return kind != ScreenPropsType::Shield && kind != ScreenPropsType::StruckDownForce;
+}
+
 int CountBoxes() {
     return static_cast<int>(
         std::ranges::count(Main().GetArrMapData()->Nodes(), NodeGroupType::Hollow, &MapNode::groupType));
@@ -94,9 +99,10 @@ void MatchWatcher::FollowCharacters() {
 
         Trail& trail = m_trails.at(character->Index);
         if (character->State == CharacterAnim::Trapped && trail.state != CharacterAnim::Trapped) ++m_record.traps;
-        if (character->m_listProps.size() > trail.heldProps) ++m_record.takenProps;
+        const std::ptrdiff_t heldProps = std::ranges::count_if(character->m_listProps, IsOnlyFoundOnTheMap);
+        if (heldProps > trail.heldProps) ++m_record.takenProps;
         trail.state = character->State;
-        trail.heldProps = character->m_listProps.size();
+        trail.heldProps = heldProps;
 
         const bool couldMove = character->IsInPlay() && Main().GetGameStep() == GameStep::StartBattleGame;
         if (!couldMove || glm::distance(at, trail.restingPlace) > kProgress) {

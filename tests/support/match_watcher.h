@@ -36,7 +36,7 @@ public:
 private:
     struct Trail {
         proDrav::CharacterAnim state = proDrav::CharacterAnim::Idle;
-        std::size_t heldProps = 0;
+        std::ptrdiff_t heldProps = 0;
         engine::Vec3 restingPlace;
         int restingFrames = 0;
     };

@@ -6,42 +6,58 @@
 namespace proDravCore {
 namespace {
 
-/// In the order that settles ties between equally good paths.
-constexpr NodePos kSteps[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-constexpr std::size_t kSideStepCount = 4;
+// In the order that settles ties between equally good paths.
+constexpr NodePos kSideSteps[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+constexpr NodePos kDiagonalSteps[] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 
 enum class Mark : char { Unseen, Open, Closed };
 
-bool IsDiagonal(NodePos step) { return step.x != 0 && step.z != 0; }
+using Cells = std::vector<MapNode*>;
 
-bool CanStep(const MapGrid& grid, NodePos from, NodePos step) {
-    if (!grid.IsFree(from + step)) return false;
-    return !IsDiagonal(step) || (grid.IsFree(from + NodePos{step.x, 0}) && grid.IsFree(from + NodePos{0, step.z}));
+void GetSurroundPointsOnOblique(NodePos from, MapGrid& grid, Cells& points) {
+    points.clear();
+    for (const NodePos step : kSideSteps) {
+        if (grid.IsFree(from + step)) points.push_back(grid.At(from + step));
+    }
 }
 
-bool Search(MapNode& start, const MapNode& end, MapGrid& grid, std::span<const NodePos> steps) {
+void GetSurroundPoints(NodePos from, MapGrid& grid, Cells& points) {
+    GetSurroundPointsOnOblique(from, grid, points);
+    for (const NodePos step : kDiagonalSteps) {
+        const NodePos to = from + step;
+        if (grid.IsFree(to) && grid.IsFree({to.x, from.z}) && grid.IsFree({from.x, to.z}))
+            points.push_back(grid.At(to));
+    }
+}
+
+void PointFilter(Cells& points, const std::vector<Mark>& marks, const MapGrid& grid) {
+    std::erase_if(points, [&](const MapNode* point) { return marks[grid.IndexOf(point->m_nodePos)] == Mark::Closed; });
+}
+
+bool Search(MapNode& start, const MapNode& end, MapGrid& grid, void (*getSurroundings)(NodePos, MapGrid&, Cells&)) {
     std::vector<Mark> marks(grid.Nodes().size(), Mark::Unseen);
     const auto markOf = [&](const MapNode& node) -> Mark& { return marks[grid.IndexOf(node.m_nodePos)]; };
 
     start.G = 0;
-    std::vector<MapNode*> open{&start};
+    Cells open{&start};
+    Cells neighbours;
     while (!open.empty()) {
         const auto best = std::ranges::min_element(open, {}, &MapNode::F);
         MapNode& current = **best;
         open.erase(best);
         markOf(current) = Mark::Closed;
 
-        for (const NodePos step : steps) {
-            if (!CanStep(grid, current.m_nodePos, step)) continue;
-            MapNode& next = *grid.At(current.m_nodePos + step);
-            const float g = current.G + (IsDiagonal(step) ? std::numbers::sqrt2_v<float> : 1);
-            if (markOf(next) == Mark::Unseen) {
-                markOf(next) = Mark::Open;
-                open.push_back(&next);
-                next.H = static_cast<float>(StepsBetween(next.m_nodePos, end.m_nodePos));
-                next.UpdateParent(current, g);
-            } else if (markOf(next) == Mark::Open && g < next.G) {
-                next.UpdateParent(current, g);
+        getSurroundings(current.m_nodePos, grid, neighbours);
+        PointFilter(neighbours, marks, grid);
+        for (MapNode* next : neighbours) {
+            const bool isDiagonal = StepsBetween(next->m_nodePos, current.m_nodePos) > 1;
+            const float g = current.G + (isDiagonal ? std::numbers::sqrt2_v<float> : 1);
+            if (std::exchange(markOf(*next), Mark::Open) == Mark::Unseen) {
+                open.push_back(next);
+                next->H = static_cast<float>(StepsBetween(next->m_nodePos, end.m_nodePos));
+                next->UpdateParent(current, g);
+            } else if (g < next->G) {
+                next->UpdateParent(current, g);
             }
         }
         if (markOf(end) == Mark::Open) return true;
@@ -52,11 +68,11 @@ bool Search(MapNode& start, const MapNode& end, MapGrid& grid, std::span<const N
 }  // namespace
 
 bool AStarWrapper::FindPath(MapNode& start, const MapNode& end, MapGrid& grid) const {
-    return Search(start, end, grid, kSteps);
+    return Search(start, end, grid, &GetSurroundPoints);
 }
 
 bool AStarWrapper::FindPathOnOblique(MapNode& start, const MapNode& end, MapGrid& grid) const {
-    return Search(start, end, grid, std::span(kSteps).first(kSideStepCount));
+    return Search(start, end, grid, &GetSurroundPointsOnOblique);
 }
 
 }  // namespace proDravCore

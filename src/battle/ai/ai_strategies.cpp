@@ -2,6 +2,7 @@
 
 #include "battle/ai/single_ai_core.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 
 namespace proDravCore {
@@ -9,6 +10,7 @@ namespace {
 
 /// The ring begins with the four cells that touch the character's own.
 constexpr std::size_t kAdjacentCount = 4;
+constexpr std::string_view kEmptyPathComplaint = "不知道为啥长度为)";
 
 /// A fixed way to the side of a box. All numbers are indexes of the ring:
 ///
@@ -80,9 +82,14 @@ void SingleAICore::RunStrategy(AIState state) {
     }
 }
 
+bool SingleAICore::HasSteps(std::string_view complaint) const {
+    if (m_listBehaviour.empty()) engine::LogError("{}", complaint);
+    return !m_listBehaviour.empty();
+}
+
 // ---- Breaking boxes
 
-bool SingleAICore::GatherFindInit() { return BombBoxByPath(kAdjacentCount); }
+bool SingleAICore::GatherFindInit() { return BombBoxByPath(kAdjacentCount, "__GatherFindInit error"); }
 
 bool SingleAICore::GatherFindLv1() {
     for (std::size_t index = 0; index < m_listNearPos.size(); ++index) {
@@ -91,14 +98,14 @@ bool SingleAICore::GatherFindLv1() {
     return false;
 }
 
-bool SingleAICore::GatherFindLv2() { return BombBoxByPath(0); }
+bool SingleAICore::GatherFindLv2() { return BombBoxByPath(0, kEmptyPathComplaint); }
 
 bool SingleAICore::IsBoxNear(std::size_t index) const {
     const MapNode* node = Near(index);
     return node && node->groupType == proDrav::NodeGroupType::Hollow;
 }
 
-bool SingleAICore::BombBoxByPath(std::size_t firstIndex) {
+bool SingleAICore::BombBoxByPath(std::size_t firstIndex, std::string_view complaint) {
     for (std::size_t index = firstIndex; index < m_listNearPos.size(); ++index) {
         if (!IsBoxNear(index)) continue;
         if (index < kAdjacentCount) {
@@ -110,7 +117,7 @@ bool SingleAICore::BombBoxByPath(std::size_t firstIndex) {
         box.groupType = proDrav::NodeGroupType::Not;
         const bool isFound = AIFindPath(MyNodePos, box.m_nodePos, false);
         box.groupType = proDrav::NodeGroupType::Hollow;
-        if (!isFound) continue;
+        if (!isFound || !HasSteps(complaint)) continue;
 
         // The box is two steps away or more, so there is a step before its own.
         m_listBehaviour.pop_back();
@@ -202,6 +209,8 @@ bool SingleAICore::ExploreLv1() {
     return true;
 }
 
-bool SingleAICore::MoveToTargetLv1() { return AIFindPath(MyNodePos, TempTarget, true); }
+bool SingleAICore::MoveToTargetLv1() {
+    return AIFindPath(MyNodePos, TempTarget, true) && HasSteps(kEmptyPathComplaint);
+}
 
 }  // namespace proDravCore

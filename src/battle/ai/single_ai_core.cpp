@@ -1,6 +1,5 @@
 #include "battle/ai/single_ai_core.h"
 
-#include "battle/ai/a_star_wrapper.h"
 #include "battle/ai/ai_near_strategy.h"
 #include "engine/scene/scene_object.h"
 
@@ -21,6 +20,7 @@ void SingleAICore::Init() {
 void SingleAICore::RemoveAtAll() {
     ClearAllTargetNode();
     ArrMap = nullptr;
+    ListNot = nullptr;
     m_tranAureole = nullptr;
 }
 
@@ -31,7 +31,7 @@ void SingleAICore::BeginStrategy(AIState state) {
 }
 
 bool SingleAICore::AIFindPath(NodePos start, NodePos end, bool oblique) {
-    if (!ArrMap || !ArrMap->Contains(start) || !ArrMap->Contains(end)) return false;
+    if (!MapRangeCheck(start) || !MapRangeCheck(end)) return false;
     m_actionClearMapDataCallBack();
 
     MapNode& first = *ArrMap->At(start);

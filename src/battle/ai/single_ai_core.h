@@ -3,13 +3,9 @@
 #include <deque>
 #include <optional>
 
-#include "battle/map/map_grid.h"
+#include "battle/ai/a_star_wrapper.h"
 
 namespace proDravCore {
-
-using proDrav::MapGrid;
-using proDrav::MapNode;
-using proDrav::NodePos;
 
 /// A strategy: a way to make a plan.
 enum class AIState {
@@ -89,6 +85,8 @@ public:
     engine::Vec3 WayTo(const AIBehaviourInfo& behaviour) const;
 
     engine::Ref<MapGrid> ArrMap;
+    /// The map's live list of empty cells.
+    const std::vector<MapNode*>* ListNot = nullptr;
     std::optional<AIBehaviourInfo> CurBehaviour;
     /// The last five strategies, oldest first.
     std::vector<AIState> ListBeHistory;
@@ -116,10 +114,13 @@ private:
     bool ExploreLv1();
     bool MoveToTargetLv1();
 
+    bool MapRangeCheck(NodePos pos) const { return ArrMap && ArrMap->Contains(pos); }
     /// The cell at this index of the ring around the character; null outside the map.
     MapNode* Near(std::size_t index) const { return ArrMap->At(MyNodePos + m_listNearPos[index]); }
     bool IsBoxNear(std::size_t index) const;
-    bool BombBoxByPath(std::size_t firstIndex);
+    /// A path that is found but has no step does not count, and logs `complaint`.
+    bool HasSteps(std::string_view complaint) const;
+    bool BombBoxByPath(std::size_t firstIndex, std::string_view complaint);
     bool BombBoxByRoute(std::size_t index);
     bool BombAt(NodePos pos);
     bool BombNearestOf(const std::vector<NodePos>& cells);

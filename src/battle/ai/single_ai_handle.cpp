@@ -30,9 +30,10 @@ void SingleAIHandle::Init() {
     core.Init();
     core.SetTranAureole(character->GetAureole());
     core.ArrMap = Main().GetArrMapData();
+    core.ListNot = &Main().GetNotData();
     core.RegisterDangerNode(Bind(&SingleAIHandle::GetDangerNode));
     core.RegisterPublicDangerNode(Bind(&SingleAIHandle::GetPublicDangerNode));
-    core.RegisterMapData([] { Main().ClearMapNodeParent(); });
+    core.RegisterMapData(&SingleAIHandle::MapDataClear);
     core.RegisterGetCharacterPos(Bind(&SingleAIHandle::GetCharacterPos));
     Main().RegisterUpdate(Bind(&SingleAIHandle::Update));
 }
@@ -177,6 +178,8 @@ void SingleAIHandle::GetNextBehaviour() {
 void SingleAIHandle::GetDangerNode() { core.ListDanger = Main().GetDangerNode(); }
 
 void SingleAIHandle::GetPublicDangerNode() { core.ListPublicDanger = Main().GetPublicDangerNode(); }
+
+void SingleAIHandle::MapDataClear() { Main().ClearMapNodeParent(); }
 
 void SingleAIHandle::GetCharacterPos() {
     core.ListEnemy.clear();

@@ -50,6 +50,7 @@ private:
 
     void GetDangerNode();
     void GetPublicDangerNode();
+    static void MapDataClear();
     void GetCharacterPos();
 
     proDravCore::SingleAICore core;

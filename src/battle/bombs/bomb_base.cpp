@@ -46,11 +46,13 @@ void BombBase::Init() {
     m_isExplode = false;
     m_obj->SetActive(true);
     Main().SetToMapGroup(m_obj, SetParentType::Bomb);
-    SwitchTransperent(Main().TryInSet2Hide(m_nodePos, *this));
+    TakeCover();
 
     Tools().DelayCall(kHardenSeconds, Bind(&BombBase::Harden));
     LightFuse();
 }
+
+void BombBase::TakeCover() { SwitchTransperent(Main().TryInSet2Hide(m_nodePos, *this)); }
 
 void BombBase::LightFuse() {
     RemoveExplodeDelay();
@@ -78,8 +80,10 @@ void BombBase::PushingPos(NodePos target, float seconds, Callback<BombBase&> onA
     if (!m_obj) return;
     m_nodePos = target;
     LightFuse();
+    SwitchTransperent(false);
     engine::Tween::Move(m_obj, target.ToWorld(), seconds).OnComplete(Bind([this, onArrival] {
         Harden();
+        TakeCover();
         onArrival(*this);
     }));
 }

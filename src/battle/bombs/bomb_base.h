@@ -23,7 +23,7 @@ public:
     void CreateBomb(NodePos pos, int force, Callback<BombBase&> onExplode);
     /// Lays the bomb: it becomes solid and its fuse starts.
     void PlacePos(NodePos pos, int force);
-    /// Slides the bomb to `target`, which is its cell from now on, with a fresh fuse.
+    /// Slides the bomb, in full view, to `target`, which is its cell from now on, with a fresh fuse.
     void PushingPos(NodePos target, float seconds, Callback<BombBase&> onArrival);
 
     void ExplodeAction();
@@ -44,6 +44,8 @@ public:
 
 private:
     void Init();
+    /// Hides the bomb if its cell is a hiding place.
+    void TakeCover();
     void LightFuse();
     /// Blocks everyone but those who stand on the bomb, until they have walked off it.
     void Harden();

@@ -136,6 +136,10 @@ void CharacterBase::AnimPlay(CharacterAnim anim) {
     m_anim->Play(engine::EnumName(anim));
 }
 
+void CharacterBase::AnimRidePlay(RideAnim anim) const {
+    if (m_animRide) m_animRide->Play(engine::EnumName(anim));
+}
+
 void CharacterBase::PlaceBomb() {
     if (!IsInPlay() || ScreenBomb >= CanPlaceBombsNum || !ArrMapData->IsFree(m_nodePos)) return;
     const Ref<BombBase> bomb = Main().PlaceBomb(*this);

@@ -65,6 +65,8 @@ public:
     void RewardSorceRefresh() const { m_label.ShowReward(RewardSorce); }
     void PersonalRankingRefresh(int ranking);
     virtual void ShowLog() { m_label.ClearLog(); }
+    /// The debug line does not show the speed.
+    void ShowLogSpeed() const {}
 
     // ---- Movement
 
@@ -201,6 +203,9 @@ private:
     void TeamHandle();
     void RefreshProperty();
     void AnimPlay(CharacterAnim anim);
+    void AnimRidePlay(RideAnim anim) const;
+    /// A mount has none of its rider's states.
+    void AnimRidePlay(CharacterAnim /*anim*/) const {}
     void CountTransparent();
 
     void Roata(Vec3 direction);
@@ -217,6 +222,9 @@ private:
     void GetBombsNormal();
     void GetForceNormal();
     void GetSpeedNormal();
+    void GetSpeedSuper();
+    void GetFoceSuper();
+    void GetSuperMan();
     void GetPushingHands();
     /// Holds `kind` for a time, calling `recount` when that begins and when it ends.
     void GetTimed(ScreenPropsType kind, float seconds, void (CharacterBase::*recount)());
@@ -229,6 +237,8 @@ private:
     void SwitchAltitude(bool isHigh);
     void LiftModel(float height, float seconds, Callback<> onArrival);
     void BeginHop();
+    void EndHop();
+    void RideBeHit();
     void RideInfoSet();
     void FinishMounting();
     void FinishDismounting();

@@ -33,7 +33,7 @@ void CharacterBase::BeHit(const Ref<CharacterBase>& owner) {
     if (Holds(ScreenPropsType::Shield)) {
         RemoveShield();
     } else if (IsRiding()) {
-        RemoveRide(m_typeRide);
+        RideBeHit();
     } else {
         TrappedHandle(owner);
     }

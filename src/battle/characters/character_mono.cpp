@@ -10,7 +10,9 @@
 namespace proDrav {
 
 bool CharacterMono::CanPush() const {
-    return character && !character->IsRiding() && character->State != CharacterAnim::Trapped;
+    // Someone who was stopped against a bomb at game over must not light it again.
+    return character && !character->IsRiding() && character->State != CharacterAnim::Trapped &&
+           character->State != CharacterAnim::Immortal;
 }
 
 void CharacterMono::OnContactBegin(engine::Collider& other) {

@@ -4,7 +4,6 @@
 #include "battle/characters/move_rectify.h"
 #include "battle/map/map_grid.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/animator.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
 
@@ -40,7 +39,7 @@ void CharacterBase::Roata(Vec3 direction) {
 
 void CharacterBase::RideMove() {
     AnimPlay(CharacterAnim::Ride);
-    if (m_animRide) m_animRide->Play(engine::EnumName(IsMoving() ? RideAnim::Run : RideAnim::Idle));
+    AnimRidePlay(IsMoving() ? RideAnim::Run : RideAnim::Idle);
     CountRideEffect();
 }
 

@@ -24,7 +24,7 @@ constexpr float kCameraReturnSeconds = 0.6f;
 
 void CharacterPlayer::Create(CharacterType type, int team) {
     CharacterBase::Create(type, team);
-    m_cameraBounds = CameraBounds::Of(Main().m_intCurWidth, Main().m_intCurHeight);
+    m_cameraBounds = CameraBounds::OfMap();
 }
 
 void CharacterPlayer::InitProperty() {

@@ -31,9 +31,9 @@ void CharacterBase::GetProps(ScreenPropsType kind) {
         case SpeedNormal: return GetSpeedNormal();
         case ForceNormal: return GetForceNormal();
         case BombsNormal: return GetBombsNormal();
-        case SpeedSuper: return GetTimed(kind, CommonHandle::GetSpeedSuperTime, &Self::CountSpeed);
-        case ForceSuper: return GetTimed(kind, CommonHandle::GetForceSuperTime, &Self::CountForce);
-        case SuperMan: return GetTimed(kind, CommonHandle::GetSuperManTime, &Self::CountLevels);
+        case SpeedSuper: return GetSpeedSuper();
+        case ForceSuper: return GetFoceSuper();
+        case SuperMan: return GetSuperMan();
         case StruckDownForce: return GetTimed(kind, CommonHandle::GetStruckDownTime, &Self::CountForce);
         case TransparentCloak: return GetTimed(kind, CommonHandle::GetTransparentCloakTime, &Self::CountTransparent);
         case PushingHands: return GetPushingHands();
@@ -107,6 +107,16 @@ void CharacterBase::GetTimed(ScreenPropsType kind, float seconds, void (Characte
     };
     Tools().DelayCall(seconds, Bind(runOut));
 }
+
+void CharacterBase::GetSpeedSuper() {
+    GetTimed(SpeedSuper, CommonHandle::GetSpeedSuperTime, &CharacterBase::CountSpeed);
+}
+
+void CharacterBase::GetFoceSuper() {
+    GetTimed(ForceSuper, CommonHandle::GetForceSuperTime, &CharacterBase::CountForce);
+}
+
+void CharacterBase::GetSuperMan() { GetTimed(SuperMan, CommonHandle::GetSuperManTime, &CharacterBase::CountLevels); }
 
 void CharacterBase::GetPushingHands() {
     if (engine::AppendOnce(m_listProps, PushingHands)) m_tranPlayerBox->Add<CharacterMono>()->character = this;

@@ -9,6 +9,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/surface.h"
 #include "framework/common_handle.h"
+#include "framework/main_manager.h"
 #include "framework/tools_manager.h"
 
 namespace proDrav {
@@ -89,8 +90,10 @@ void CharacterBase::FinishMounting() {
     m_objRide->SetLocalRotation(kUnturned);
     if (MountOf(m_typeRide).bobs) m_flyMono = m_tranCharacter->Add<FlyAnimMono>();
     State = CharacterAnim::Ride;
-    KeepHeading();
+    EndHop();
 }
+
+void CharacterBase::RideBeHit() { RemoveRide(m_typeRide); }
 
 void CharacterBase::RemoveRide(ScreenPropsType kind) {
     if (!Holds(kind)) return;
@@ -106,12 +109,18 @@ void CharacterBase::FinishDismounting() {
     Tools().DestroyObj(std::exchange(m_objRide, nullptr));
     RemoveProps(std::exchange(m_typeRide, Not));
     AnimPlay(CharacterAnim::Idle);
-    CountSpeed();
+    EndHop();
 }
 
 void CharacterBase::BeginHop() {
     m_v3OriginSpeed = {};
     State = CharacterAnim::Immortal;
+}
+
+void CharacterBase::EndHop() {
+    CountSpeed();
+    // The match may have been decided in mid-air.
+    if (Main().GetGameStep() == GameStep::PauseBattleGame) StopCharacter();
 }
 
 void CharacterBase::LiftModel(float height, float seconds, Callback<> onArrival) {

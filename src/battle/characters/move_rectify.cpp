@@ -1,5 +1,7 @@
 #include "battle/characters/move_rectify.h"
 
+#include <algorithm>
+
 namespace proDrav {
 namespace {
 
@@ -11,14 +13,10 @@ constexpr float kLean = 0.1f;
 }  // namespace
 
 void MoveRectifyBase::Map4SideHandle(NodePos pos) {
-    const auto isBlocked = [&](NodePos side) {
+    std::ranges::transform(kSides, listMapData.begin(), [&](NodePos side) {
         const MapNode* node = DicMapData->At(pos + side);
         return !node || CheckMapNodeHinder(*node);
-    };
-    m_isUpBlocked = isBlocked(kUp);
-    m_isLeftBlocked = isBlocked(kLeft);
-    m_isDownBlocked = isBlocked(kDown);
-    m_isRightBlocked = isBlocked(kRight);
+    });
 }
 
 Vec3 MoveRectifyBase::MoveRectify(Vec3 move, float speed, Vec3 myPos, Vec3 myNode) const {
@@ -28,10 +26,10 @@ Vec3 MoveRectifyBase::MoveRectify(Vec3 move, float speed, Vec3 myPos, Vec3 myNod
     const Vec3 towards(goesRight ? 1 : -1, 0, goesUp ? 1 : -1);
     const Vec3 offCentre = (myPos - myNode) * towards;
 
-    if (goesUp ? m_isUpBlocked : m_isDownBlocked) {
+    if (CheckHasHinder(goesUp ? Up : Down)) {
         return offCentre.z > kNearSide ? towards * Vec3(speed, 0, kLean) : move;
     }
-    if (goesRight ? m_isRightBlocked : m_isLeftBlocked) {
+    if (CheckHasHinder(goesRight ? Right : Left)) {
         return offCentre.x > kNearSide ? towards * Vec3(kLean, 0, speed) : move;
     }
     return move;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "battle/map/map_grid.h"
 
 namespace proDrav {
@@ -20,11 +22,13 @@ protected:
     virtual bool CheckMapNodeHinder(const MapNode& node) const { return node.IsWall(); }
 
 private:
+    /// In the order of `kSides`.
+    enum Side { Up, Left, Down, Right };
+
+    bool CheckHasHinder(Side side) const { return listMapData[side]; }
+
     Ref<MapGrid> DicMapData;
-    bool m_isUpBlocked = false;
-    bool m_isLeftBlocked = false;
-    bool m_isDownBlocked = false;
-    bool m_isRightBlocked = false;
+    std::array<bool, std::size(kSides)> listMapData{};
 };
 
 /// The same for a saucer's rider, who passes over boxes.

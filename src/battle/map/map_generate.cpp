@@ -143,7 +143,8 @@ void MapGenerate::Reveal(const MapNode& node) {
         }
     }
     for (const ObjectRef& object : node.m_listBomb) {
-        if (const Ref<BombBase> bomb = Main().FromTranGetBomb(object)) bomb->SwitchTransperent(false);
+        const Ref<BombBase> bomb = Main().FromTranGetBomb(object);
+        if (bomb && bomb->GetNode() == node.m_nodePos) bomb->SwitchTransperent(false);
     }
 }
 

@@ -18,6 +18,10 @@ std::vector<int> ReadNumbers(std::string_view list) {
 void MapLayout::Read(std::string_view text) {
     if (text.empty()) return;
     const std::vector<std::string> parts = engine::Split(text, '&');
+    if (parts.empty()) {
+        engine::LogError("读取地图数据为空");
+        return;
+    }
 
     types.clear();
     for (const int number : ReadNumbers(parts[0])) types.push_back(static_cast<MapNodeType>(number));

@@ -17,7 +17,7 @@ constexpr int kKillDropReach = 3;
 
 }  // namespace
 
-void PropsHandle::Init() {
+void PropsHandle::ProbabilityCount() {
     for (const PropsGenerateTableDefine& row : Tables().GetPropsGenerateList()) {
         const auto kind = static_cast<ScreenPropsType>(row.RealIndex);
         m_listBoxProbability.Add(kind, row.Box);
@@ -64,14 +64,14 @@ void PropsHandle::KillsedCreateProps(NodePos centre, int num) {
     }
 }
 
-void PropsHandle::BeginGeneratePropsInNot() {
+void PropsHandle::GeneratePropsInNot() {
     const ScreenPropsType kind = CreateHandle(m_listRandomProbability);
     if (const std::vector<MapNode*>& empty = Main().GetNotData(); !empty.empty()) {
         const NodePos pos = engine::Random::Pick(empty)->m_nodePos;
         Tools().ShowEffect("Screen/PropsCreate", pos.ToWorld(), {}, kMarkSeconds);
         Tools().DelayCall(kLandingSeconds, Bind([this, pos, kind] { TryCreateProps(pos, kind); }));
     }
-    m_strCreateProps = Tools().DelayCall(CommonHandle::RandomCreateTime, Bind(&PropsHandle::BeginGeneratePropsInNot));
+    m_strCreateProps = Tools().DelayCall(CommonHandle::RandomCreateTime, Bind(&PropsHandle::GeneratePropsInNot));
 }
 
 void PropsHandle::CheckProps(NodePos pos, CharacterBase& character) {

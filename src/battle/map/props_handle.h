@@ -17,7 +17,7 @@ using MapProps = std::map<NodePos, PropsBase>;
 /// steps on them. `MapHandle` makes one for each match.
 class PropsHandle final : public BaseHandle {
 public:
-    void Init();
+    void Init() { ProbabilityCount(); }
     void RemoveAtAll();
 
     /// Nothing happens for `Not`, or where a prop lies already.
@@ -25,7 +25,7 @@ public:
     void BoxCreateProps(NodePos pos);
     /// Rolls a prop for each of the `num` nearest empty cells.
     void KillsedCreateProps(NodePos centre, int num);
-    void BeginGeneratePropsInNot();
+    void BeginGeneratePropsInNot() { GeneratePropsInNot(); }
 
     void CheckProps(NodePos pos, CharacterBase& character);
     void RemoveMapProps(NodePos pos);
@@ -34,7 +34,10 @@ public:
 private:
     using Odds = WeightedPick<ScreenPropsType>;
 
+    void ProbabilityCount();
     static ScreenPropsType CreateHandle(const Odds& odds);
+    /// Marks a random empty cell for a prop, and books its own next turn.
+    void GeneratePropsInNot();
 
     MapProps m_listScreenProps;
     std::map<ScreenPropsType, std::vector<PropsBase>> m_dicPropsPool;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 #include "framework/engine_names.h"
 
 namespace proDrav {
@@ -9,20 +7,12 @@ namespace proDrav {
 /// How far the battle's camera may travel over a map without showing too much of what lies around it.
 struct CameraBounds {
     static constexpr float kHeight = 23;
-    static constexpr int kMarginX = 5;
-    static constexpr int kMarginZ = 2;
 
-    static CameraBounds Of(int width, int height) {
-        // On a map too small for the margins the camera stays in the middle.
-        const int marginX = std::min(kMarginX, (width - 1) / 2);
-        const int marginZ = std::min(kMarginZ, (height - 1) / 2);
-        return {marginX, width - 1 - marginX, marginZ, height - 1 - marginZ};
-    }
+    /// Those of the current map.
+    static CameraBounds OfMap();
 
     /// Where the camera stands to look at `subject`.
-    Vec3 Over(Vec3 subject) const {
-        return glm::clamp(subject, Vec3(CameraMinX, kHeight, CameraMinZ), Vec3(CameraMaxX, kHeight, CameraMaxZ));
-    }
+    Vec3 Over(Vec3 subject) const;
 
     int CameraMinX = 0;
     int CameraMaxX = 0;

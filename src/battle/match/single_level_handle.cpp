@@ -66,6 +66,10 @@ std::string SingleLevelHandle::CountMapData() {
     return map.MapData;
 }
 
+void SingleLevelHandle::InitScore(GamePattern pattern) {
+    m_listScore.assign(pattern == GamePattern::Personal ? kMaxPeople : kTeamCount, 0);
+}
+
 void SingleLevelHandle::OnGenerate(const std::string& mapData) {
     const int startCells = CountStartCells(mapData);
     if (startCells == 0) {
@@ -79,7 +83,7 @@ void SingleLevelHandle::OnGenerate(const std::string& mapData) {
     const int people = m_intProple > 0 ? m_intProple : std::clamp(startCells / 2 * 2, kTeamCount, kMaxPeople);
     const GamePattern pattern = Main().GetGamePattern();
     m_stage = Stage::Playing;
-    m_listScore.assign(pattern == GamePattern::Personal ? kMaxPeople : kTeamCount, 0);
+    InitScore(pattern);
     m_intWinScore = people / 2;
 
     Main().SetGameStep(GameStep::Ready);
@@ -125,8 +129,7 @@ void SingleLevelHandle::ScheduleStart() {
 
 void SingleLevelHandle::FlyToPlayer() {
     UI().HidePanel<PanelStartShadow>();
-    const CameraBounds bounds = CameraBounds::Of(Main().m_intCurWidth, Main().m_intCurHeight);
-    Tools().SetAnimCameraPos(bounds.Over(Main().GetPlayerPos()), kFlySeconds);
+    Tools().SetAnimCameraPos(CameraBounds::OfMap().Over(Main().GetPlayerPos()), kFlySeconds);
     Tools().AnimSetCamOrthographicSize(CommonHandle::BattleScreenCamSize, kFlySeconds);
     UI().ShowPanel<PanelGame>(panelLevel::Normal);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/tween/tween.h"
 #include "framework/base_handle.h"
+#include "framework/game_enums.h"
 
 namespace proDrav {
 
@@ -32,6 +33,7 @@ private:
 
     /// Picks a row of the mode's table, takes its head count and returns its map string.
     std::string CountMapData();
+    void InitScore(GamePattern pattern);
     void OnGenerate(const std::string& mapData);
     void AbandonMatch();
     void ScheduleStart();

@@ -5,6 +5,7 @@
 #include "battle/match/single_level_handle.h"
 #include "data/data_manager.h"
 #include "engine/core/frame_time.h"
+#include "engine/host/screen.h"
 #include "framework/common_handle.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
@@ -27,6 +28,8 @@ constexpr int kClassicalDrops = 3;
 constexpr int kLeastBountyDrops = 2;
 
 constexpr float kCloseInSeconds = 0.1f;
+/// Cells between the victim and the side of the window, at the least.
+constexpr float kCloseUpMargin = 1;
 constexpr float kSlowMotionScale = 0.2f;
 /// Of slowed time, so five times as long for the player.
 constexpr float kSlowMotionSeconds = 1;
@@ -47,6 +50,15 @@ int CollectBounty(CharacterBase& killer, CharacterBase& victim) {
     killer.RewardSorceRefresh();
     victim.RewardSorceRefresh();
     return bounty;
+}
+
+/// Where the camera stands for the close-up. A narrow window shows so little that it has to leave its bounds.
+Vec3 CloseUpOf(Vec3 victim) {
+    const Vec2 screen = engine::Screen::CanvasSize();
+    const float reach = std::max(CommonHandle::FeatureCamSize * screen.x / screen.y - kCloseUpMargin, 0.0f);
+    Vec3 camera = CameraBounds::OfMap().Over(victim);
+    camera.x = std::clamp(camera.x, victim.x - reach, victim.x + reach);
+    return camera;
 }
 
 void CountForTasks(const CharacterBase& doer, GameOtherType counter) {
@@ -85,8 +97,7 @@ void SingleLevelHandle::FeatureCamera(Vec3 position) {
 
     // The camera drops a move that is asked for while another runs.
     Tools().CameraMandatoryStop();
-    const CameraBounds bounds = CameraBounds::Of(Main().m_intCurWidth, Main().m_intCurHeight);
-    Tools().SetAnimCameraPos(bounds.Over(position), kCloseInSeconds);
+    Tools().SetAnimCameraPos(CloseUpOf(position), kCloseInSeconds);
     Tools().AnimSetCamOrthographicSize(CommonHandle::FeatureCamSize, kCloseInSeconds);
     const auto slowDown = [this] {
         engine::Time::SetScale(kSlowMotionScale);

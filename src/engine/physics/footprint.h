@@ -16,6 +16,8 @@ struct Footprint {
     Vec2 axis{1, 0};
     float bottom = 0;
     float top = 0;
+    /// The radius with which a sliding body feels a rectangle's free corners. Rays and contacts ignore it.
+    float rounding = 0;
 
     Rect Bounds() const;
     /// The same shape, wider by `margin` on every side.

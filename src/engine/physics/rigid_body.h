@@ -25,8 +25,9 @@ private:
 
     Vec3 m_velocity{0};
     Ref<Collider> m_collider;
-    /// Kept between steps only for its memory.
+    /// What is near, and those of it that are no intruders. Kept between steps only for their memory.
     std::vector<Collider*> m_obstacles;
+    std::vector<Collider*> m_walls;
 };
 
 }  // namespace engine

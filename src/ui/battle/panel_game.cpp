@@ -79,14 +79,14 @@ void PanelGame::InitScoreBoard() {
 
 void PanelGame::AddEvent() {
     m_btnAction.Add(m_btnBomb, Bind(&PanelGame::OnBomb));
+    m_btnAction.Add(GetComponent<Button>("Panel/BtnSkills1"), Bind(&PanelGame::OnSkills1));
+    m_btnAction.Add(GetComponent<Button>("Panel/BtnSkills2"), Bind(&PanelGame::OnSkills2));
+    m_btnAction.Add(GetComponent<Button>("Panel/BtnSkills3"), Bind(&PanelGame::OnSkills3));
     Main().RegisterOneSecond(Bind(&PanelGame::OnOneSecond));
 }
 
 void PanelGame::RemoveAtAll() {
     m_btnAction.Clear();
-    for (const Ref<SkillButton>& button : m_skillButtons) {
-        if (button) button->Destroy();
-    }
     Main().UnregisterOneSecond(Bind(&PanelGame::OnOneSecond));
 }
 
@@ -95,7 +95,11 @@ void PanelGame::OnBomb() {
     m_btnBomb->Object().Get<engine::Animation>()->Play();
 }
 
-void PanelGame::OnSkills3() { m_skillButtons.back()->Fire(); }
+void PanelGame::OnSkills1() { m_skillButtons[0]->Fire(); }
+
+void PanelGame::OnSkills2() { m_skillButtons[1]->Fire(); }
+
+void PanelGame::OnSkills3() { m_skillButtons[2]->Fire(); }
 
 void PanelGame::PanelGameScoreShow(const std::vector<int>& scores) { m_board->ShowScores(scores); }
 

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view kName = "PanelGame";
 
     void OnBomb();
+    void OnSkills1();
+    void OnSkills2();
     void OnSkills3();
 
     void PanelGameScoreShow(const std::vector<int>& scores);

@@ -4,7 +4,6 @@
 
 #include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "systems/task_system.h"
@@ -15,7 +14,6 @@ void SkillButton::Init() {
     m_objBlack = GetComponent("Black");
     m_imgProgress = GetComponent<Image>("Progress");
     m_txtTime = GetComponent<Text>("Time");
-    AddBtnClick(RTransform()->Get<Button>(), Bind(&SkillButton::Fire));
 }
 
 void SkillButton::SetSkill(RolePropsType item, const Ref<SkillsNodeHandle>& skills) {
