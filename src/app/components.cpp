@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "battle/map/props_mono.h"
+#include "battle/map/themed_card.h"
 #include "engine/scene/component_registry.h"
 #include "framework/main_mono.h"
 #include "framework/spinners.h"
@@ -9,6 +10,7 @@
 #include "online/net_mono.h"
 #include "sdk/ui_handle.h"
 #include "ui/framework/const_com_num_text.h"
+#include "ui/framework/curtain.h"
 #include "ui/framework/fit_safe_area.h"
 #include "ui/framework/rocker_listener.h"
 #include "ui/lobby/node_money.h"
@@ -27,9 +29,11 @@ void RegisterGameComponents() {
 
     // Battle
     engine::RegisterComponent<PropsMono>("PropsMono", ResourcesOnly);
+    engine::RegisterComponent<ThemedCard>("ThemedCard", ResourcesOnly);
 
     // Interface
     engine::RegisterComponent<ConstComNumText>("ConstComNumText");
+    engine::RegisterComponent<Curtain>("Curtain", ResourcesOnly);
     engine::RegisterComponent<FitSafeArea>("FitSafeArea");
     engine::RegisterComponent<LiesOn>("LiesOn");
     engine::RegisterComponent<NodeMoney>("NodeMoney");

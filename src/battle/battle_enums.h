@@ -11,6 +11,9 @@ NAMED_ENUM(MapNodeType, Not, Solid1, Solid2, Solid3, Solid4, Solid5, Solid6, Sol
            Hollow4, Hollow5, Hollow6, Hollow7, Hollow8, Hide1, Hide2, Hide3, Hide4, Hide5, Hide6, Hide7, Hide8, Start,
            HideSoild1, HideSoild2, HideSoild3, HideSoild4, HideSoild5, HideSoild6, HideSoild7, HideSoild8);
 
+/// Each theme has this many looks of every kind of cell, and they follow one another in `MapNodeType`.
+constexpr int kLooksPerTheme = 2;
+
 /// What a cell is in play: floor, block, box, bush, start cell, or a hiding place that outlasts blasts.
 NAMED_ENUM(NodeGroupType, Not, Solid, Hollow, Hide, Start, HideSolid);
 

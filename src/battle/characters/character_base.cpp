@@ -113,6 +113,7 @@ void CharacterBase::TeamHandle() {
     const TeamColors colors = ColorsOf(Pattern, Team);
     m_mat->SetColor("_OutlineColor", colors.outline);
     m_matAureole->SetColor("_Color", colors.ring);
+    m_label.ShowSide(colors.ring, IsPlayer);
     m_label.ShowBadge(Pattern, Team);
 }
 

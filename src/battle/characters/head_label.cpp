@@ -4,6 +4,14 @@
 #include "framework/tools_manager.h"
 
 namespace proDrav {
+namespace {
+
+/// A team's full colour is too dark to read inside the lettering's outline.
+constexpr float kWhiteInName = 0.62f;
+
+float Paled(float channel) { return kWhiteInName + channel * (1 - kWhiteInName); }
+
+}  // namespace
 
 HeadLabel::HeadLabel(const ObjectRef& canvas) : m_tranCanvas(canvas) {
     if (!canvas) return;
@@ -22,6 +30,11 @@ void HeadLabel::Lift(Vec3 offset, float seconds) const {
 
 void HeadLabel::ShowNickName(std::string_view name) const {
     if (m_txtNickName) m_txtNickName->SetText(name);
+}
+
+void HeadLabel::ShowSide(Color team, bool isPlayer) const {
+    if (m_txtNickName) m_txtNickName->SetColor({Paled(team.r), Paled(team.g), Paled(team.b), 1});
+    if (m_tranCanvas) Tools().SwitchObj(m_tranCanvas->Find("Self"), isPlayer);
 }
 
 void HeadLabel::ClearLog() const {

@@ -12,6 +12,8 @@ public:
     void Describe(Fields& fields) override;
     void Draw(Painter& painter) override;
 
+    void SetTexture(TexturePtr texture) { m_texture = std::move(texture); }
+
 private:
     void DrawTiled(Painter& painter, const Rect& rect, Color color) const;
 

@@ -32,7 +32,7 @@ Line Measure(std::span<SceneObject* const> items, float spacing) {
 
 void Layout::Describe(Fields& fields) {
     fields("flow", m_flow)("align", m_align)("spacing", m_spacing)("padding", m_padding)("columns", m_columns);
-    fields("fit", m_fit)("least", m_least);
+    fields("fit", m_fit)("least", m_least)("keepsColumns", m_keepsColumns);
 }
 
 void Layout::SettleAll() {
@@ -92,8 +92,7 @@ void Layout::Arrange() {
     const Vec2 origin = bounds.min + Vec2(m_padding.x, m_padding.w) + (bounds.Size() - Padding() - block) * share;
     float top = origin.y + block.y;
     for (const Line& line : lines) {
-        // A grid's short last row stays in its columns.
-        float left = origin.x + (m_flow == Flow::Grid ? 0 : (block.x - line.size.x) * share.x);
+        float left = origin.x + (m_flow == Flow::Grid && m_keepsColumns ? 0 : (block.x - line.size.x) * share.x);
         for (SceneObject* item : line.items) {
             const Vec2 size = item->Size();
             const Vec2 corner(left, top - line.size.y + (line.size.y - size.y) * share.y);

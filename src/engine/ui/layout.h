@@ -37,6 +37,8 @@ private:
     int m_columns = 0;
     /// Makes a row as wide, and a column or grid as high, as its children.
     bool m_fit = false;
+    /// A grid's short last row stays in its columns; otherwise it is aligned by itself.
+    bool m_keepsColumns = true;
     /// Fitting stops at this length, and the children are aligned in what is left over.
     float m_least = 0;
 

@@ -11,6 +11,9 @@ namespace {
 constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr std::u32string_view kNeverFirst = U"，。、：；！？）》」』”…,.:;!?)% ";
 constexpr std::u32string_view kNeverLast = U"（《「『“(";
+constexpr std::u32string_view kEndsClause = U"，。；！？";
+/// Chinese has no spaces to keep its words whole, so a line rather ends with a clause that fills this much of it.
+constexpr float kLeastClauseShare = 0.5f;
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
@@ -22,11 +25,19 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 std::size_t LineLength(std::u32string_view text, const Font& font, float maxWidth) {
     float width = 0;
     std::size_t lastBreak = 0;
+    std::size_t clauseBreak = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') return i;
-        if (i > 0 && MayBreakBetween(text[i - 1], text[i])) lastBreak = i;
+        if (i > 0 && MayBreakBetween(text[i - 1], text[i])) {
+            lastBreak = i;
+            const bool endsClause = kEndsClause.find(text[i - 1]) != std::u32string_view::npos;
+            if (endsClause && width >= maxWidth * kLeastClauseShare) clauseBreak = i;
+        }
         width += font.Find(text[i]).advance;
-        if (width > maxWidth && i > 0 && text[i] != U' ') return lastBreak > 0 ? lastBreak : i;
+        if (width > maxWidth && i > 0 && text[i] != U' ') {
+            if (clauseBreak > 0) return clauseBreak;
+            return lastBreak > 0 ? lastBreak : i;
+        }
     }
     return text.size();
 }

@@ -10,11 +10,11 @@
 namespace bake::tables {
 namespace {
 
+using proDrav::kLooksPerTheme;
 using proDrav::MapNodeType;
 
-/// Each theme has two looks of every kind of cell, in this order.
+/// In the order of their cell types.
 constexpr std::array<std::string_view, 4> kThemeLines{"theme meadow", "theme beach", "theme candy", "theme ruins"};
-constexpr int kLooksPerTheme = 2;
 
 struct Glyph {
     char character;
