@@ -6,10 +6,8 @@
 namespace proDrav {
 namespace {
 
-/// A team's full colour is too dark to read inside the lettering's outline.
-constexpr float kWhiteInName = 0.62f;
-
-float Paled(float channel) { return kWhiteInName + channel * (1 - kWhiteInName); }
+/// A team's full colour is too bright for white lettering to stand out from.
+constexpr float kNameShade = 0.68f;
 
 }  // namespace
 
@@ -33,7 +31,8 @@ void HeadLabel::ShowNickName(std::string_view name) const {
 }
 
 void HeadLabel::ShowSide(Color team, bool isPlayer) const {
-    if (m_txtNickName) m_txtNickName->SetColor({Paled(team.r), Paled(team.g), Paled(team.b), 1});
+    if (m_txtNickName)
+        m_txtNickName->SetOutlineColor({team.r * kNameShade, team.g * kNameShade, team.b * kNameShade, 1});
     if (m_tranCanvas) Tools().SwitchObj(m_tranCanvas->Find("Self"), isPlayer);
 }
 

@@ -22,7 +22,7 @@ public:
     /// Moves it to `offset` from its usual place, to stay clear of a rider's head.
     void Lift(Vec3 offset, float seconds) const;
     void ShowNickName(std::string_view name) const;
-    /// Tints the name with the team's colour, and points the player's own character out.
+    /// Outlines the name with the team's colour, and points the player's own character out.
     void ShowSide(Color team, bool isPlayer) const;
     void ClearLog() const;
     void HideLog() const;

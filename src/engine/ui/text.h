@@ -30,6 +30,7 @@ public:
     void SetFont(std::shared_ptr<Font> font);
 
     bool IsBold() const { return m_isBold; }
+    void SetOutlineColor(Color color) { m_outlineColor = color; }
     void SetBold(bool bold) { m_isBold = bold; }
 
     /// The room that the lettering takes in the rectangle as it is now, after wrapping and fitting.

@@ -1,6 +1,7 @@
 #include "ui/framework/curtain.h"
 
 #include "battle/map/map_grid.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "framework/main_manager.h"
 

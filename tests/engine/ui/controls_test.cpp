@@ -226,7 +226,8 @@ TEST_F(ControlsTest, LinesBreakBetweenWordsAndNeverBeforePunctuation) {
     const auto font = Resources().Load<Font>(Font::kDefaultPath);
     const float threeWide = font->Find(U'一').advance * 3.1f;
     const std::pair<std::u32string_view, std::vector<std::size_t>> cases[] = {
-        {U"一二三四五", {3, 2}}, {U"一二三，四", {2, 3}}, {U"一\n\n二", {1, 0, 1}}, {U"一二 word", {2, 4}}, {U"", {}},
+        {U"一二三四五", {3, 2}}, {U"一二三，四", {2, 3}}, {U"一\n\n二", {1, 0, 1}},
+        {U"一二 word", {2, 4}},  {U"一，二三", {2, 2}},   {U"", {}},
     };
     for (const auto& [text, expected] : cases) {
         std::vector<std::size_t> lengths;
