@@ -26,6 +26,12 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+/// A store can read well and still be damaged so that it refuses or loses what is written to it.
+void RequireIntact(SQLite::Database& database) {
+    if (database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok") return;
+    throw SQLite::Exception("the file fails its integrity check", SQLITE_CORRUPT);
+}
+
 std::string FileUri(std::string_view path) {
     std::string uri = "file:";
     for (const char character : path) uri += fmt::format("%{:02x}", static_cast<unsigned char>(character));
@@ -52,6 +58,7 @@ PrefsStore::Opening PrefsStore::Open() try {
     auto database =
         std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
     database->exec(kPrepare);
+    RequireIntact(*database);
     Load(*database);
     m_database = std::move(database);
     return Opening::Done;

@@ -50,13 +50,23 @@ TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
 }
 
 TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
-    const std::string junk(4096, 'x');
-    const std::string path = m_dataDir.Write("prefs.db", junk);
-    EXPECT_EQ(Prefs::GetInt("gold", 20), 20);
-    EXPECT_EQ(ReadFile(path + ".damaged"), junk);
-    Prefs::SetInt("gold", 5);
+    Prefs::SetInt("gold", 7);
     Restart();
-    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    const std::string path = m_dataDir.Path() + "/prefs.db";
+    // This one can still be read: only its count of free pages is wrong.
+    std::string unsound = ReadFile(path).value();
+    unsound.at(39) = 9;
+
+    for (const std::string& damaged : {std::string(4096, 'x'), unsound}) {
+        Restart();
+        m_dataDir.Write("prefs.db", damaged);
+        EXPECT_EQ(Prefs::GetInt("gold", 20), 20);
+        EXPECT_EQ(ReadFile(path + ".damaged"), damaged);
+        Prefs::SetInt("gold", 5);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), 5);
+        std::filesystem::remove(path + ".damaged");
+    }
 }
 
 TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
