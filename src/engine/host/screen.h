@@ -5,7 +5,7 @@
 /// The size of what the game draws into, in pixels and in the canvas's design units.
 namespace engine::Screen {
 
-/// The canvas is always this wide; its height follows the window's shape.
+/// The canvas is this wide, and its height follows the window's shape. Only beyond 21:9 does it grow wider instead.
 inline constexpr float kDesignWidth = 2248;
 inline constexpr float kDesignHeight = 1080;
 
