@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iomanip>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +15,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
+#include "engine/host/window_events.h"
 #include "engine/net/web_request.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -33,10 +33,14 @@ constexpr int kTapFinger = 0;
 constexpr int kDragFinger = 1;
 constexpr int kDragFrames = 4;
 constexpr float kDefaultPatience = 10;
+constexpr float kMostSeconds = 1e6;
 
 [[noreturn]] void Fail(const std::string& reason) { throw std::invalid_argument(reason); }
 
-int FramesIn(float seconds) { return RoundToInt(seconds * Time::kFramesPerSecond); }
+int FramesIn(float seconds) {
+    if (seconds < 0 || seconds > kMostSeconds) Fail(fmt::format("a time is from 0 to {} seconds", kMostSeconds));
+    return RoundToInt(seconds * Time::kFramesPerSecond);
+}
 
 ObjectRef Require(const std::string& path) {
     const ObjectRef object = FindActive(path);
@@ -123,6 +127,7 @@ void Driver::Play(std::istream& script) {
             throw CommandFailed(fmt::format("line {}: {}: {}", number, Trim(line), error.what()));
         }
     }
+    if (script.bad()) throw CommandFailed("the script cannot be read");
 }
 
 void Driver::Play(const std::string& script) {
@@ -148,6 +153,7 @@ void Driver::Execute(std::string_view line) {
     if (command == std::end(kCommands)) Fail("there is no such command");
     (this->*command->run)(arguments);
     if (!arguments.IsEmpty()) Fail("there are too many arguments");
+    if (!m_output) Fail("the output cannot be written");
 }
 
 void Driver::Step(int frames) {
@@ -198,7 +204,9 @@ void Driver::Release(Arguments& /*arguments*/) {
 }
 
 void Driver::Key(Arguments& arguments) {
-    Input::PostKey(arguments.Word());
+    std::string name = KeyNamed(arguments.Word());
+    if (name.empty()) Fail("there is no such key");
+    Input::PostKey(std::move(name));
     Step();
 }
 
@@ -224,11 +232,14 @@ void Driver::Set(Arguments& arguments) {
 }
 
 void Driver::Date(Arguments& arguments) {
-    std::tm time{.tm_isdst = -1};
-    if (!(std::istringstream(arguments.Word()) >> std::get_time(&time, "%Y-%m-%dT%H:%M"))) {
+    DateTime date;
+    std::string separators(4, ' ');
+    std::istringstream text(arguments.Word());
+    text >> date.year >> separators[0] >> date.month >> separators[1] >> date.day >> separators[2] >> date.hour >>
+        separators[3] >> date.minute;
+    if (text.fail() || !text.eof() || separators != "--T:" || !date.IsValid())
         Fail("a date looks like 2027-01-04T09:00");
-    }
-    WallClock::Set(std::mktime(&time));
+    WallClock::Set(date.ToUnixSeconds());
 }
 
 void Driver::Video(Arguments& arguments) {

@@ -11,12 +11,7 @@ namespace {
 
 using engine::SceneObject;
 
-std::string BareName(const SceneObject& object) {
-    constexpr std::string_view kCloneMark = "(Clone)";
-    std::string name = object.Name();
-    for (std::size_t at = 0; (at = name.find(kCloneMark)) != std::string::npos;) name.erase(at, kCloneMark.size());
-    return name;
-}
+std::string BareName(const SceneObject& object) { return engine::ReplaceAll(object.Name(), "(Clone)", ""); }
 
 std::vector<SceneObject*> ActiveNamed(SceneObject& top, std::string_view name) {
     std::vector<SceneObject*> levels{&top};

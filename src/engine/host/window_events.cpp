@@ -37,6 +37,8 @@ void PostKey(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
+std::string KeyNamed(const std::string& name) { return SDL_GetKeyName(SDL_GetKeyFromName(name.c_str())); }
+
 void PostWindowEvent(const SDL_Event& event, Vec2 windowSize) {
     const auto postMouse = [windowSize](Kind kind, int x, int y, float wheel = 0) {
         Input::PostPointer({kind, kMouse, ToCanvas((Vec2(x, y) + 0.5f) / windowSize), wheel});
