@@ -50,10 +50,14 @@ TEST_F(Bake, ACharacterThatNoFontHasIsAMistake) {
     m_dataDir.Write("content/fonts/Font/Common/text.yaml",
                     "typefaces: [/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf]");
     m_dataDir.Write("content/templates/_kit/Hint.yaml", "Text:\n  text: 水弹💣\n");
-    EXPECT_THAT(Run(BakeFonts), ElementsAre(HasSubstr("Hint.yaml:2: error: no font has the character U+1F4A3")));
+    m_dataDir.Write("src/ui/hint.cpp", "Show(\"好\U0001F600\");");
+    EXPECT_THAT(Run(BakeFonts), ElementsAre(HasSubstr("Hint.yaml:2: error: no font has the character U+1F4A3"),
+                                            HasSubstr("hint.cpp:1: error: no font has the character U+1F600")));
 
     m_dataDir.Write("content/fonts/Font/Common/text.yaml", "typefaces:\n  - missing.ttf");
     EXPECT_THAT(Run(BakeFonts), ElementsAre(HasSubstr("text.yaml:2: error: there is no typeface")));
+    m_dataDir.Write("content/fonts/Font/Common/text.yaml", "weight: 1\nweight: 2");
+    EXPECT_THAT(Run(BakeFonts), ElementsAre(HasSubstr("text.yaml:2: error: 'weight' is given twice")));
 }
 
 TEST_F(Bake, PiecesTakeParametersChildrenAndOverrides) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
-#include "bake/content_error.h"
+#include "bake/workshop.h"
 
 namespace bake {
 
@@ -17,6 +18,8 @@ SourceNode SourceNode::Parse(const std::string& text, const std::string& file) {
         throw ContentError(file, error.mark.line + 1, error.msg);
     }
 }
+
+SourceNode SourceNode::Load(const std::string& file) { return Parse(ReadSource(file), file); }
 
 SourceNode SourceNode::operator[](const std::string& key) const {
     Expect(IsMap(), "fields");
@@ -38,8 +41,12 @@ std::vector<std::pair<SourceNode, SourceNode>> SourceNode::Fields() const {
     std::vector<std::pair<SourceNode, SourceNode>> fields;
     if (!*this) return fields;
     Expect(IsMap(), "fields");
-    for (const auto& field : m_node)
-        fields.emplace_back(SourceNode(field.first, m_file), SourceNode(field.second, m_file));
+    std::set<std::string> keys;
+    for (const auto& field : m_node) {
+        const SourceNode key(field.first, m_file);
+        if (!keys.insert(key.Text()).second) key.Fail("'" + key.Text() + "' is given twice");
+        fields.emplace_back(key, SourceNode(field.second, m_file));
+    }
     return fields;
 }
 

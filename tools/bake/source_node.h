@@ -2,7 +2,6 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <initializer_list>
@@ -14,10 +13,12 @@
 namespace bake {
 
 /// A value in a YAML source. It knows its file, so that whatever reads it can fail with file, line and reason.
+/// Templates, which are rewritten rather than read, have `SourceTree`.
 class SourceNode {
 public:
     SourceNode(const YAML::Node& node, std::string file);
     static SourceNode Parse(const std::string& text, const std::string& file);
+    static SourceNode Load(const std::string& file);
 
     explicit operator bool() const { return m_node.IsDefined() && !m_node.IsNull(); }
     bool IsList() const { return *this && m_node.IsSequence(); }
@@ -53,8 +54,5 @@ private:
     std::string m_key;
     int m_line;
 };
-
-/// Opens a shared piece by the name that a `use` gives.
-using PieceLoader = std::function<SourceNode(const SourceNode& name)>;
 
 }  // namespace bake

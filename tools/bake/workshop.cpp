@@ -67,6 +67,13 @@ std::vector<Path> Workshop::Pieces(std::string_view kind, std::string_view exten
     return List(kind, extension, true);
 }
 
+std::vector<Path> Workshop::GameCode() const {
+    std::vector<Path> files = FilesBelow(m_projectDir / "src");
+    std::ranges::move(FilesBelow(m_projectDir / "standins"), std::back_inserter(files));
+    std::erase_if(files, [](const Path& file) { return file.extension() != ".cpp" && file.extension() != ".h"; });
+    return files;
+}
+
 std::vector<Path> Workshop::List(std::string_view kind, std::string_view extension, bool pieces) const {
     std::vector<Path> files = FilesBelow(ContentDir() / kind);
     std::erase_if(files, [&](const Path& file) {

@@ -26,6 +26,8 @@ public:
     /// The files below content/`kind`, sorted, without the pieces: those whose name or folder starts with '_'.
     std::vector<Path> Sources(std::string_view kind, std::string_view extension) const;
     std::vector<Path> Pieces(std::string_view kind, std::string_view extension) const;
+    /// The C++ sources, which hold some of the texts that the player reads.
+    std::vector<Path> GameCode() const;
     /// "Panel/PanelMain" for content/templates/Panel/PanelMain.yaml.
     std::string ResourcePath(const Path& source) const;
 

@@ -9,13 +9,11 @@
 namespace bake {
 namespace {
 
-SourceNode Open(const Path& file) { return SourceNode::Parse(ReadSource(file), file); }
-
 std::string Synthesise(const Path& source, const std::vector<Path>& pieces) {
     audio::Instruments shared;
-    for (const Path& piece : pieces) shared.merge(audio::ReadInstruments(Open(piece)));
+    for (const Path& piece : pieces) shared.merge(audio::ReadInstruments(SourceNode::Load(piece)));
 
-    const SourceNode root = Open(source);
+    const SourceNode root = SourceNode::Load(source);
     const audio::Stereo sound = audio::MixDown(audio::ReadScore(root, shared));
     if (const float peak = audio::Peak(sound); peak > 1) {
         root["loudness"].Fail(fmt::format("at this loudness the sound clips by {:.1f} dB", audio::ToDecibels(peak)));

@@ -28,7 +28,7 @@ std::string Product(const std::string& resource, std::string_view extension) {
 
 /// Returns the files of the font's typefaces.
 std::vector<Path> BakeFont(Workshop& workshop, const Path& source) {
-    const SourceNode font = SourceNode::Parse(ReadSource(source), source.string());
+    const SourceNode font = SourceNode::Load(source);
     font.AllowOnly({"typefaces", "evenDigits", "tracking", "weight"});
     nlohmann::json baked = {{"name", source.stem().string()},
                             {"evenDigits", font["evenDigits"].Or(false)},
@@ -74,7 +74,7 @@ void BakeFonts(Workshop& workshop) {
         workshop.Make(Product(TypefacePath(file), Typeface::kExtension), {file}, [file] { return ReadSource(file); });
     }
     for (const auto& sources : {workshop.Sources("templates", ".yaml"), workshop.Pieces("templates", ".yaml"),
-                                workshop.Sources("tables", ".csv")}) {
+                                workshop.Sources("tables", ".csv"), workshop.GameCode()}) {
         for (const Path& source : sources) CheckCharacters(workshop, source, defaults);
     }
 }

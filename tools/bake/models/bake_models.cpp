@@ -6,15 +6,13 @@
 namespace bake {
 namespace {
 
-SourceNode Open(const Path& file) { return SourceNode::Parse(ReadSource(file), file); }
-
 std::string BakeModel(const Path& source, const Path& folder) {
     const auto loadPiece = [&](const SourceNode& name) {
         const Path file = folder / (name.Text() + ".yaml");
         if (!std::filesystem::exists(file)) name.Fail("unknown piece '" + name.Text() + "'");
-        return Open(file);
+        return SourceNode::Load(file);
     };
-    return models::ReadModel(Open(source), loadPiece).Encode();
+    return models::ReadModel(SourceNode::Load(source), loadPiece).Encode();
 }
 
 }  // namespace

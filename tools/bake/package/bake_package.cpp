@@ -56,7 +56,7 @@ std::string Bundle(BuildInfo asset) {
 }
 
 int ReadVersion(const Path& file) {
-    const SourceNode package = SourceNode::Parse(ReadSource(file), file);
+    const SourceNode package = SourceNode::Load(file);
     package.AllowOnly({"version"});
     const int version = engine::ParseInt(package["version"].Text()).value_or(0);
     if (version < 1) package["version"].Fail("the version is a whole number from 1 on");
