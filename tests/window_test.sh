@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window: resizes it, clicks the start button and closes it. Also checks what it says
-# when it cannot start. Needs a display; scripts/test gives it a virtual one.
+# when it cannot start, or has no sound. Needs a display; scripts/test gives it a virtual one.
 set -euo pipefail
 
 game=$(realpath "$1")
@@ -8,7 +8,9 @@ work=$(mktemp -d)
 pid=
 trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL= SDL_AUDIODRIVER=dummy
+export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL=
+# No sound device can be opened this way, whatever the machine has.
+export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$work/none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
@@ -39,7 +41,8 @@ has_ended() { ! kill -0 "$pid" 2>/dev/null; }
 is_in_main_scene() { grep -rqs MyBest "$MORVAT_DATA_DIR"; }
 click_start() { xdotool mousemove --window "$window" 512 680 click 1 && is_in_main_scene; }
 
-refuses "no display" env -u DISPLAY XDG_RUNTIME_DIR="$work" "$game"
+refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
+[[ $(wc -l <"$work/log") == 1 ]] || fail "the missing display took more than one line"
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 mkdir "$work/bin" && cp "$game" "$work/bin/"
 refuses "content" "$work/bin/morvat"
@@ -57,4 +60,5 @@ kill -TERM "$pid"
 eventually has_ended || fail "the game did not end"
 wait "$pid" || fail "the game ended with status $?"
 pid=
+[[ $(grep -c -e ALSA -e sound "$work/log") == 1 ]] || fail "the missing sound device did not take one line"
 echo "window test: passed"

@@ -17,9 +17,7 @@ constexpr float kHighestPitch = 8;
 
 }  // namespace
 
-void AudioSource::Describe(Fields& fields) {
-    fields("clip", m_clip)("loop", m_loop)("pitch", m_pitch)("volume", m_volume);
-}
+void AudioSource::Describe(Fields& fields) { fields("clip", m_clip)("loop", m_loop)("pitch", m_pitch); }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     Stop();

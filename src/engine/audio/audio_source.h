@@ -24,10 +24,6 @@ public:
     float Pitch() const { return m_pitch; }
     void SetPitch(float pitch) { m_pitch = pitch; }
 
-    /// From 0 to 1.
-    float Volume() const { return m_volume; }
-    void SetVolume(float volume) { m_volume = volume; }
-
     /// Starts from the beginning. Nothing plays without a clip, or on an inactive object.
     void Play();
     void Stop();
@@ -41,7 +37,6 @@ private:
     std::shared_ptr<AudioClip> m_clip;
     bool m_loop = false;
     float m_pitch = 1;
-    float m_volume = 1;
 
     double m_endsAt = 0;
 };

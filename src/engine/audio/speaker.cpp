@@ -10,6 +10,7 @@
 #include "engine/core/frame_time.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/host/mute_library.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,7 @@ constexpr int kChannelCount = 32;
 constexpr int kFadeOutMilliseconds = 60;
 
 bool OpenDevice() {
+    MuteLibrary("snd_lib_error_set_handler");
     const bool isInitialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (isInitialised && Mix_OpenAudioDevice(kRate, AUDIO_S16LSB, kStereo, kBufferFrames, nullptr, 0) == 0) return true;
     LogWarning("No sound device, so the game is silent: {}", SDL_GetError());
@@ -76,7 +78,7 @@ void Speaker::Play(const AudioSource& source, float pitch) {
     // The mixer only reads the samples, though its type does not say so.
     playback.chunk.abuf = reinterpret_cast<Uint8*>(const_cast<char*>(playback.clip->Samples().data()));
     playback.chunk.alen = static_cast<Uint32>(playback.clip->Samples().size());
-    playback.chunk.volume = static_cast<Uint8>(std::clamp(source.Volume(), 0.0f, 1.0f) * MIX_MAX_VOLUME);
+    playback.chunk.volume = MIX_MAX_VOLUME;
     Mix_Volume(channel, MIX_MAX_VOLUME);
     Mix_PlayChannel(channel, &playback.chunk, source.IsLooping() ? -1 : 0);
 }

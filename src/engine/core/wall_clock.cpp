@@ -48,8 +48,6 @@ bool DateTime::IsValid() const {
            within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
 }
 
-int DateTime::DayOfWeek() const { return static_cast<int>(std::chrono::weekday(DateOf(*this)).c_encoding()); }
-
 std::int64_t WallClock::UnixSeconds() {
     const auto& clock = RunLocal<SteppedClock>();
     if (!clock.secondsWhenSet) return std::time(nullptr);

@@ -13,8 +13,6 @@ struct DateTime {
     std::int64_t ToUnixSeconds() const;
 
     bool IsValid() const;
-    /// 0 is Sunday.
-    int DayOfWeek() const;
 
     auto operator<=>(const DateTime&) const = default;
 };

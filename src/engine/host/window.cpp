@@ -9,6 +9,7 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/settings.h"
+#include "engine/host/mute_library.h"
 #include "engine/host/screen.h"
 #include "engine/host/window_events.h"
 #include "engine/render/texture.h"
@@ -85,6 +86,7 @@ Window::Video::Video() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
 
+    MuteLibrary("wl_log_set_handler_client");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game's window on");
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

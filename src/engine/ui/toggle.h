@@ -9,7 +9,6 @@ class Toggle final : public PointerTarget {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsOn() const { return m_isOn; }
     void SetOn(bool on);
 
 private:

@@ -19,7 +19,6 @@ constexpr float kOpeningSeconds = 0.1f;
 /// A thumb that is already drumming for the fight must not skip the lesson.
 constexpr float kBattleReadingSeconds = 2;
 constexpr int kBattlePages = 3;
-constexpr int kEggTab = 0;
 constexpr int kGiftRole = 1030;
 constexpr int kGiftFragments = 3;
 
@@ -140,7 +139,7 @@ void PanelGuidance::AwaitBattlePage(int number) {
 
 void PanelGuidance::OpenDrawStep() {
     // After a restart the gacha may have been opened on its skin tab, where a draw costs diamonds.
-    if (const auto gacha = UI().GetPanel<PanelEgg>()) gacha->SetDefChose(kEggTab);
+    if (const auto gacha = UI().GetPanel<PanelEgg>()) gacha->SetDefChose(ToId(EggType::Egg));
     ShowPage("Panel/PanelEgg/PanelEgg1");
     OnPress("BtnSingle", &DrawOnce);
 }

@@ -97,7 +97,6 @@ TEST_F(Core, ASetClockRunsWithTheFrames) {
     Wait(3);
 
     EXPECT_EQ(WallClock::Now(), (DateTime{2027, 1, 4, 0, 0, 1}));
-    EXPECT_EQ(WallClock::Now().DayOfWeek(), 1);
     EXPECT_FALSE((DateTime{2027, 2, 29}.IsValid()));
 }
 
