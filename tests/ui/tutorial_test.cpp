@@ -148,6 +148,16 @@ TEST_F(TutorialTest, CoversTheLobbyBeforeItsFirstPageShows) {
     EXPECT_THROW(Tap("PanelMain/BtnGroupGame"), drive::CommandFailed);
 }
 
+TEST_F(TutorialTest, KeysLayNoBombAndSpendNoArrowBehindTheBattlePages) {
+    PlayUntil("PanelGame3");
+    const int arrows = Progress().GetPropCount(RolePropsType::FlyArrow);
+    Play("key Space\nkey Q\nwait 4\ngone PanelTrappedEffect 0");
+    EXPECT_EQ(Progress().GetPropCount(RolePropsType::FlyArrow), arrows);
+
+    Play("tap PanelGame3/Button\nkey Space\nkey Q\nuntil PanelTrappedEffect 4");
+    EXPECT_EQ(Progress().GetPropCount(RolePropsType::FlyArrow), arrows - 1);
+}
+
 TEST_F(TutorialTest, GachaStepsResumedOverTheCharacterScreenCostNoDiamondsAndBringNoLobbyStep) {
     Play("set GuidancePanelMain 2");
     PlayUntil("PanelCharacter2");

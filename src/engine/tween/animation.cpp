@@ -142,9 +142,9 @@ void Animation::Stop() {
     }
 }
 
-void Animation::Animate() { m_isPlaying && !m_loop ? Apply() : Suspend(Phase::Animate); }
+void Animation::Animate() { (m_isPlaying && !m_loop) ? Apply() : Suspend(Phase::Animate); }
 
-void Animation::BeforeDraw() { m_isPlaying&& m_loop ? Apply() : Suspend(Phase::BeforeDraw); }
+void Animation::BeforeDraw() { (m_isPlaying && m_loop) ? Apply() : Suspend(Phase::BeforeDraw); }
 
 double Animation::Clock() const { return m_unscaled ? Time::UnscaledNow() : Time::Now(); }
 

@@ -5,11 +5,19 @@
 #include "ui/roles/panel_character.h"
 #include "ui/settlement/panel_settlement_msg.h"
 #include "ui/store/panel_egg.h"
+#include "ui/tutorial/panel_guidance.h"
 
 namespace proDrav {
 
-void UIManager::PanelGamePlaceBobm() const { Relay(&PanelGame::OnBomb); }
-void UIManager::PanelGameSkills3() const { Relay(&PanelGame::OnSkills3); }
+// These two stand for buttons, which the tutorial covers: behind its pages the player could not run from a bomb.
+void UIManager::PanelGamePlaceBobm() const {
+    if (!GetPanel<PanelGuidance>()) Relay(&PanelGame::OnBomb);
+}
+
+void UIManager::PanelGameSkills3() const {
+    if (!GetPanel<PanelGuidance>()) Relay(&PanelGame::OnSkills3);
+}
+
 void UIManager::PanelGameScoreShow(const std::vector<int>& scores) const {
     Relay(&PanelGame::PanelGameScoreShow, scores);
 }
