@@ -1,7 +1,7 @@
 #include "app/components.h"
 
 #include "battle/map/props_mono.h"
-#include "battle/map/themed_card.h"
+#include "battle/map/themed.h"
 #include "engine/scene/component_registry.h"
 #include "framework/main_mono.h"
 #include "framework/spinners.h"
@@ -30,6 +30,7 @@ void RegisterGameComponents() {
     // Battle
     engine::RegisterComponent<PropsMono>("PropsMono", ResourcesOnly);
     engine::RegisterComponent<ThemedCard>("ThemedCard", ResourcesOnly);
+    engine::RegisterComponent<ThemedGroup>("ThemedGroup", ResourcesOnly);
 
     // Interface
     engine::RegisterComponent<ConstComNumText>("ConstComNumText");

@@ -1,5 +1,7 @@
 #pragma once
 
+/// Scenery that follows the map's theme. A map string names no theme, so it is read off the looks of the map's blocks.
+
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -7,8 +9,7 @@
 
 namespace proDrav {
 
-/// Gives the card beside it the picture that suits the map's theme. A map string names no theme, so it is read off the
-/// looks of the map's cells.
+/// Gives the card beside it the theme's picture.
 class ThemedCard final : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -18,6 +19,12 @@ private:
 
     /// One for each theme, in the themes' order.
     std::vector<engine::TexturePtr> m_textures;
+};
+
+/// Its object has one hidden child for each theme, in the themes' order, of which it shows the map's.
+class ThemedGroup final : public engine::Component {
+private:
+    void Start() override;
 };
 
 }  // namespace proDrav
