@@ -4,6 +4,7 @@
 #include "battle/map/map_layout.h"
 #include "battle/map/props_base.h"
 #include "battle/match/line_up.h"
+#include "drive/object_path.h"
 #include "engine/core/frame_time.h"
 #include "engine/host/screen.h"
 #include "framework/tools_manager.h"
@@ -30,6 +31,18 @@ TEST_F(RulesTest, AMapStringIsReadRowByRowAndWhatIsNoTypeIsFloor) {
     MapLayout layout;
     layout.Read("25,9,0,1&2,2");
     EXPECT_EQ(layout.ToString(), "25,9,0,1&2,2");
+}
+
+TEST_F(RulesTest, TheIslandFollowsTheLookOfTheBlocks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Garden"}, {"4", "Sands"}, {"5", "Cake"}, {"8", "Jungle"}};
+    for (const auto& [block, island] : cases) {
+        std::string map = std::string("25,25,") + block;
+        for (int cell = 3; cell < 15 * 9; ++cell) map += ",0";
+        Main().TestSetMapData(map + "&15,9");
+        Step();
+        EXPECT_TRUE(drive::FindActive(std::string("Shores/") + island)) << island;
+    }
 }
 
 TEST_F(RulesTest, AStringThatIsNoMapStartsNoMatch) {

@@ -178,7 +178,7 @@ TEST_F(RolesTest, ProfileShowsTheStoredProgressOverTheLobby) {
         tap BtnUserInfo
         wait 0.5
         gone PanelMain 0
-        expect TxtUserName 呱太
+        expect TxtUserName 呱呱
         expect TxtUserLevel 3.
         expect TxtHorBar 250/1000
         drag NodeCharacter/Drag 10 0

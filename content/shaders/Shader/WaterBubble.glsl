@@ -9,8 +9,8 @@ uniform float u_time;
 const vec4 kAir = vec4(0.7, 0.9, 1.0, 1.0) * 0.14;
 const vec4 kFarWater = vec4(0.55, 0.9, 1.0, 1.0) * 0.42;
 // More blue than their alpha allows adds light, which keeps the water blue over grass.
-const vec4 kShallow = vec4(0.08, 0.24, 0.44, 0.32);
-const vec4 kDeep = vec4(0.04, 0.26, 0.68, 0.58);
+const vec4 kShallow = vec4(0.05, 0.18, 0.34, 0.2);
+const vec4 kDeep = vec4(0.03, 0.24, 0.62, 0.5);
 const vec4 kFoam = vec4(0.95);
 
 void main() {

@@ -4,6 +4,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "framework/common_handle.h"
+#include "framework/main_manager.h"
 
 namespace proDrav {
 namespace {
@@ -24,6 +25,7 @@ void PanelMatchLoadingItem::Show(const CharacterInfo& info, bool isPlayer) {
     name->SetBold(isPlayer);
     name->Object().SetLocalScale(Vec3(isPlayer ? kPlayerNameScale : 1));
     GetComponent("Self")->SetActive(isPlayer);
+    GetComponent("Solo")->SetActive(Main().GamePattern == GamePattern::Personal);
 }
 
 }  // namespace proDrav
