@@ -25,7 +25,7 @@ void PanelMatchLoadingItem::Show(const CharacterInfo& info, bool isPlayer) {
     name->SetBold(isPlayer);
     name->Object().SetLocalScale(Vec3(isPlayer ? kPlayerNameScale : 1));
     GetComponent("Self")->SetActive(isPlayer);
-    GetComponent("Solo")->SetActive(Main().GamePattern == GamePattern::Personal);
+    GetComponent("Solo")->SetActive(Main().GetGamePattern() == GamePattern::Personal);
 }
 
 }  // namespace proDrav
