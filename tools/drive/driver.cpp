@@ -245,9 +245,9 @@ void Driver::Date(Arguments& arguments) {
 void Driver::Video(Arguments& arguments) {
     using enum standins::VideoAnswer;
     const OrderedMap<std::string_view, standins::VideoAnswer> answers = {
-        {"success", Success}, {"fail", Fail}, {"twice", Twice}, {"silent", Silent}};
+        {"success", Success}, {"fail", Fail}, {"twice", Twice}, {"silent", Silent}, {"card", Card}};
     const standins::VideoAnswer* answer = answers.Find(arguments.Word());
-    if (!answer) drive::Fail("the answer is success, fail, twice or silent");
+    if (!answer) drive::Fail("the answer is success, fail, twice, silent or card");
     m_videoAnswer = *answer;
     TellHostVideoAnswer();
 }
