@@ -147,6 +147,7 @@ void SingleAIHandle::Move() {
     GetNextBehaviour();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a new plan replaces the behaviour that was handed in.
 void SingleAIHandle::DoBehavoiure(AIBehaviourInfo behaviour) {
     if (behaviour.BH == AIBehaviour::Wait) {
         if (m_dalWait.IsPending()) return;

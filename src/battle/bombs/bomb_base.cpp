@@ -76,7 +76,7 @@ void BombBase::OnLeave(engine::Collider& other) {
     m_mono->SetEnabled(!m_listIgnore.empty());
 }
 
-void BombBase::PushingPos(NodePos target, float seconds, Callback<BombBase&> onArrival) {
+void BombBase::PushingPos(NodePos target, float seconds, const Callback<BombBase&>& onArrival) {
     if (!m_obj) return;
     m_nodePos = target;
     LightFuse();

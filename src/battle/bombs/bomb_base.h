@@ -24,7 +24,7 @@ public:
     /// Lays the bomb: it becomes solid and its fuse starts.
     void PlacePos(NodePos pos, int force);
     /// Slides the bomb, in full view, to `target`, which is its cell from now on, with a fresh fuse.
-    void PushingPos(NodePos target, float seconds, Callback<BombBase&> onArrival);
+    void PushingPos(NodePos target, float seconds, const Callback<BombBase&>& onArrival);
 
     void ExplodeAction();
     void RemoveExplodeDelay() const;

@@ -60,7 +60,7 @@ public:
     bool IsEmpty() const { return m_waiting.empty(); }
 
 private:
-    void Deliver(HttpClient::Answers answers) {
+    void Deliver(HttpClient::Answers&& answers) {
         for (auto& [id, reply] : answers) {
             if (const auto waiting = m_waiting.extract(id)) waiting.mapped()(std::move(reply));
         }

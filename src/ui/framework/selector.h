@@ -14,8 +14,8 @@ public:
 
     /// Without a key the item gets its position in the group.
     template <class Item = SelectorItem>
-    Selector& AddItem(const ObjectRef& object, Callback<int> action, int key = kNextKey) {
-        return Add(*BindPrefab::Creator<Item>(object), std::move(action), key);
+    Selector& AddItem(const ObjectRef& object, const Callback<int>& action, int key = kNextKey) {
+        return Add(*BindPrefab::Creator<Item>(object), action, key);
     }
 
     /// Selects the item with that key, or the first when no item has it. Key 0 is taken as it is.
