@@ -1,9 +1,8 @@
 #pragma once
 
-/// The battle's enumerations. Their names are also the names of templates, pictures and animator states.
-
 #include "engine/core/enum_names.h"
 
+/// The battle's enumerations. Their names are also the names of templates, pictures and animator states.
 namespace proDrav {
 
 /// What a cell is in the map string.

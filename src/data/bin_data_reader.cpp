@@ -13,7 +13,7 @@ namespace {
 
 template <class Record>
 const Record& At(const std::vector<Record>& rows, int index) {
-    return rows.at(static_cast<size_t>(index));
+    return rows.at(static_cast<std::size_t>(index));
 }
 
 template <class Record, class Id>

@@ -1,8 +1,5 @@
 #pragma once
 
-/// The table service: reads each configuration table on the first request and keeps it for the run, so the rows that
-/// it hands out stay valid. The game cannot do without a table: one that is missing or unreadable is a fatal error.
-
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -15,6 +12,8 @@ namespace proDrav {
 
 class TableReader;
 
+/// The table service: reads each configuration table on the first request and keeps it for the run, so the rows that
+/// it hands out stay valid. The game cannot do without a table: one that is missing or unreadable is a fatal error.
 class BinDataReader final : public Singleton<BinDataReader> {
 public:
     /// A reader at the body of the named table; none when the resource is missing or its header is wrong.

@@ -1,7 +1,5 @@
 #pragma once
 
-/// Fixed texts that several parts of the game share, and the clock face of its count-downs.
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,6 +8,7 @@
 
 namespace proDrav {
 
+/// Fixed texts that several parts of the game share, and the clock face of its count-downs.
 class Const final : public Singleton<Const> {
 public:
     static constexpr std::string_view modeId = "RMQH";

@@ -26,7 +26,7 @@ DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
 
 void DataManager::Init() {
-    m_gh.Init();
+    GH.Init();
     CreateSystems();
     m_gameData.emplace();
     CurLevel = engine::Prefs::GetInt("CurLevel");
@@ -51,28 +51,28 @@ void DataManager::CreateSystems() {
 
 // Listeners are refused before `Init`, that is, while there are no character rows.
 void DataManager::RegisterMoneyChange(const MyMoneyChange& callback) {
-    if (!m_gameData || !m_myMoneyChangeEvent.Add(callback)) LogIgnored("__RegisterMoneyChange", "m_dicMoneyChange");
+    if (!m_gameData || !m_MyMoneyChangeEvent.Add(callback)) LogIgnored("__RegisterMoneyChange", "m_dicMoneyChange");
 }
 
 void DataManager::UnregisterMoneyChange(const MyMoneyChange& callback) {
-    if (!m_myMoneyChangeEvent.Remove(callback)) LogIgnored("__UnregisterMoneyChange", "m_dicMoneyChange");
+    if (!m_MyMoneyChangeEvent.Remove(callback)) LogIgnored("__UnregisterMoneyChange", "m_dicMoneyChange");
 }
 
 void DataManager::RegisterParameter1Change(const MyParameter1Change& callback) {
-    if (m_gameData) m_myParameter1ChangeEvent.Add(callback);
+    if (m_gameData) m_MyParameter1ChangeEvent.Add(callback);
 }
 
 void DataManager::UnregisterParameter1Change(const MyParameter1Change& callback) {
-    if (!m_myParameter1ChangeEvent.Remove(callback)) LogIgnored("__UnregisterKeyChange", "m_dicKeyChange");
+    if (!m_MyParameter1ChangeEvent.Remove(callback)) LogIgnored("__UnregisterKeyChange", "m_dicKeyChange");
 }
 
 void DataManager::RegisterParameter2Change(const MyParameter2Change& callback) {
-    if (!m_gameData || !m_myParameter2ChangeEvent.Add(callback))
+    if (!m_gameData || !m_MyParameter2ChangeEvent.Add(callback))
         LogIgnored("__RegisterCrownChange", "m_dicCrownChange");
 }
 
 void DataManager::UnregisterParameter2Change(const MyParameter2Change& callback) {
-    if (!m_myParameter2ChangeEvent.Remove(callback)) LogIgnored("__UnregisterCrownChange", "m_dicCrownChange");
+    if (!m_MyParameter2ChangeEvent.Remove(callback)) LogIgnored("__UnregisterCrownChange", "m_dicCrownChange");
 }
 
 }  // namespace proDrav

@@ -1,8 +1,5 @@
 #pragma once
 
-/// The one way to the player's data: currencies, stored progress, character rows and the eight progression systems.
-/// There is one per run; the root component initialises it, and nothing but `SaveKey` is usable before that.
-
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +17,8 @@ namespace proDrav {
 class BaseSystem;
 class MainMono;
 
+/// The one way to the player's data: currencies, stored progress, character rows and the eight progression systems.
+/// There is one per run; the root component initialises it, and nothing but `SaveKey` is usable before that.
 class DataManager {
 public:
     /// Gets the new balance as money text.
@@ -48,22 +47,22 @@ public:
     }
 
     // Parameter 1 is diamonds; parameter 2 is a third currency.
-    int GetGold() const { return m_gh.GetGold(); }
-    int GetParameter1() const { return m_gh.GetParameter1(); }
-    int GetParameter2() const { return m_gh.GetParameter2(); }
-    int GetBest() const { return m_gh.GetBest(); }
+    int GetGold() const { return GH.GetGold(); }
+    int GetParameter1() const { return GH.GetParameter1(); }
+    int GetParameter2() const { return GH.GetParameter2(); }
+    int GetBest() const { return GH.GetBest(); }
 
     /// Unlike the other currencies' setters, raises no event.
-    void SetGold(int gold) { m_gh.SetGold(gold); }
-    void SetParameter1(int num) { m_gh.SetParameter1(num); }
-    void SetParameter2(int num) { m_gh.SetParameter2(num); }
-    void SetBest(int source) { m_gh.SetBest(source); }
-    void SaveMoneyData() const { m_gh.SaveMoneyData(); }
+    void SetGold(int gold) { GH.SetGold(gold); }
+    void SetParameter1(int num) { GH.SetParameter1(num); }
+    void SetParameter2(int num) { GH.SetParameter2(num); }
+    void SetBest(int source) { GH.SetBest(source); }
+    void SaveMoneyData() const { GH.SaveMoneyData(); }
 
     // Income, or a spend when negative. A spend beyond the balance gives false; the event is raised either way.
-    bool IncomeExpensesMoney(int money) { return m_gh.IncomeExpensesMoney(money); }
-    bool IncomeExpensesParameter1(int money) { return m_gh.IncomeExpensesParameter1(money); }
-    bool IncomeExpensesParameter2(int money) { return m_gh.IncomeExpensesParameter2(money); }
+    bool IncomeExpensesMoney(int money) { return GH.IncomeExpensesMoney(money); }
+    bool IncomeExpensesParameter1(int money) { return GH.IncomeExpensesParameter1(money); }
+    bool IncomeExpensesParameter2(int money) { return GH.IncomeExpensesParameter2(money); }
 
     /// The money text of an amount: "9999", "1.5W" for ten thousands, "1.23Y" for hundred millions.
     static std::string CountStringGold(int money) { return GoldHandle::CountStringGold(money); }
@@ -71,13 +70,13 @@ public:
 
     void RegisterMoneyChange(const MyMoneyChange& callback);
     void UnregisterMoneyChange(const MyMoneyChange& callback);
-    void InvokeMoneyChange(const std::string& text) const { m_myMoneyChangeEvent.Raise(text); }
+    void InvokeMoneyChange(const std::string& text) const { m_MyMoneyChangeEvent.Raise(text); }
     void RegisterParameter1Change(const MyParameter1Change& callback);
     void UnregisterParameter1Change(const MyParameter1Change& callback);
-    void InvokeParameter1Change(int balance) const { m_myParameter1ChangeEvent.Raise(balance); }
+    void InvokeParameter1Change(int balance) const { m_MyParameter1ChangeEvent.Raise(balance); }
     void RegisterParameter2Change(const MyParameter2Change& callback);
     void UnregisterParameter2Change(const MyParameter2Change& callback);
-    void InvokeParameter2Change(int balance) const { m_myParameter2ChangeEvent.Raise(balance); }
+    void InvokeParameter2Change(int balance) const { m_MyParameter2ChangeEvent.Raise(balance); }
 
     engine::Ref<MainMono> Com;
     /// The stored "CurLevel", as it was at `Init`.
@@ -88,13 +87,13 @@ private:
     System& AddSystem(Args&&... args);
     void CreateSystems();
 
-    GoldHandle m_gh{*this};
+    GoldHandle GH{*this};
     PlayDataManager m_roleManager;
     std::optional<proDrav::GameData> m_gameData;
     std::map<std::string_view, std::unique_ptr<BaseSystem>> m_systemData;
-    engine::Event<const std::string&> m_myMoneyChangeEvent;
-    engine::Event<int> m_myParameter1ChangeEvent;
-    engine::Event<int> m_myParameter2ChangeEvent;
+    engine::Event<const std::string&> m_MyMoneyChangeEvent;
+    engine::Event<int> m_MyParameter1ChangeEvent;
+    engine::Event<int> m_MyParameter2ChangeEvent;
 };
 
 inline DataManager& Data() { return DataManager::Instance(); }

@@ -34,7 +34,7 @@ const CharacterProperty* GameData::GetCharacterLevel0Data(int index) const {
 
 const CharacterProperty& GameData::GetRoleData(int roleId, int level) const {
     const int last = static_cast<int>(m_listProperty.size()) - 1;
-    return m_listProperty.at(static_cast<size_t>(std::min(roleId - RoleIdOf(0) + level, last)));
+    return m_listProperty.at(static_cast<std::size_t>(std::min(roleId - RoleIdOf(0) + level, last)));
 }
 
 }  // namespace proDrav

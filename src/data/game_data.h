@@ -1,13 +1,12 @@
 #pragma once
 
-/// Finds the row of the character table for a role and a level. DataManager owns it.
-
 #include <vector>
 
 #include "data/tables/records.h"
 
 namespace proDrav {
 
+/// Finds the row of the character table for a role and a level. DataManager owns it.
 class GameData {
 public:
     GameData();

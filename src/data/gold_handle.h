@@ -1,8 +1,5 @@
 #pragma once
 
-/// The balances of gold, diamonds (parameter 1) and a third currency (parameter 2), and the best score, mirrored in
-/// the stored preferences. DataManager owns it; the rest of the game goes through DataManager.
-
 #include <string>
 #include <string_view>
 
@@ -10,6 +7,8 @@ namespace proDrav {
 
 class DataManager;
 
+/// The balances of gold, diamonds (parameter 1) and a third currency (parameter 2), and the best score, mirrored in
+/// the stored preferences. DataManager owns it; the rest of the game goes through DataManager.
 class GoldHandle {
 public:
     /// Changes are announced through `owner`'s events.

@@ -1,11 +1,10 @@
 #pragma once
 
-/// The one integer space that names roles, tools, currencies, skins, sections, task counters and task groups.
-
 #include <type_traits>
 
 #include "engine/core/enum_names.h"
 
+/// The one integer space that names roles, tools, currencies, skins, sections, task counters and task groups.
 namespace proDrav {
 
 /// Items that are held as a count. The names are also their stored-preference keys.

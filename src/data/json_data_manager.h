@@ -1,7 +1,5 @@
 #pragma once
 
-/// Maps a save record to and from its JSON file in the persistent data folder. `Record` is one of save_records.h.
-
 #include <optional>
 #include <string_view>
 
@@ -9,6 +7,7 @@
 
 namespace proDrav {
 
+/// Maps a save record to and from its JSON file in the persistent data folder. `Record` is one of save_records.h.
 class JsonDataManager final : public Singleton<JsonDataManager> {
 public:
     /// Replaces the file in one step. When that fails, the old file stays and the failure is logged.

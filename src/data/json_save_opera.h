@@ -1,8 +1,5 @@
 #pragma once
 
-/// The cache of save records: a file is read on the first request and written on every update. The cache owns the
-/// records for the whole run and hands out the records themselves, so a change is seen at once by every reader.
-
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,6 +13,8 @@
 
 namespace proDrav {
 
+/// The cache of save records: a file is read on the first request and written on every update. The cache owns the
+/// records for the whole run and hands out the records themselves, so a change is seen at once by every reader.
 class JsonSaveOpera final : public Singleton<JsonSaveOpera> {
 public:
     /// Without a file, the record that `initReadFunc` makes is taken and written; without that, a blank one is taken.

@@ -9,7 +9,7 @@ std::vector<std::string> SplitPacked(std::string_view text, char separator) {
     return engine::Split(text, separator);
 }
 
-std::string PackedPart(std::string_view text, char separator, size_t index) {
+std::string PackedPart(std::string_view text, char separator, std::size_t index) {
     const auto parts = SplitPacked(text, separator);
     return index < parts.size() ? parts[index] : std::string();
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-/// Reads the packed texts of the tables: '|' between entries, '&' between fields, ',' between list items and '_'
-/// between a key and its value. The content build has checked them, so a number that is missing or malformed reads as
-/// 0.
-
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,6 +8,9 @@
 
 #include "engine/core/ordered_map.h"
 
+/// Reads the packed texts of the tables: '|' between entries, '&' between fields, ',' between list items and '_'
+/// between a key and its value. The content build has checked them, so a number that is missing or malformed reads as
+/// 0.
 namespace proDrav {
 
 /// Item id to count, in the order in which the ids were first added.
@@ -21,15 +20,15 @@ using ItemMap = engine::OrderedMap<int, int>;
 std::vector<std::string> SplitPacked(std::string_view text, char separator);
 
 /// The part at `index`; empty when there are fewer.
-std::string PackedPart(std::string_view text, char separator, size_t index);
+std::string PackedPart(std::string_view text, char separator, std::size_t index);
 
 int PackedInt(std::string_view text);
 
 /// The first `Count` numbers: `const auto [id, count] = PackedInts<2>("2003&500", '&')`.
-template <size_t Count>
+template <std::size_t Count>
 std::array<int, Count> PackedInts(std::string_view text, char separator) {
     std::array<int, Count> values{};
-    for (size_t index = 0; index < Count; ++index) values[index] = PackedInt(PackedPart(text, separator, index));
+    for (std::size_t index = 0; index < Count; ++index) values[index] = PackedInt(PackedPart(text, separator, index));
     return values;
 }
 

@@ -128,11 +128,11 @@ void PlayDataManager::SetInfiniteShopBuyIndex(int defIndex) {
     defIndex <= 1 ? AddInt(InfiniteShopBuyIndex, 1) : SetInt(InfiniteShopBuyIndex, defIndex);
 }
 
-int64_t PlayDataManager::GetAutoRefreshNormalTime() const {
+std::int64_t PlayDataManager::GetAutoRefreshNormalTime() const {
     return engine::ParseInt64(GetText(AutoRefreshNormalShopTime)).value_or(0);
 }
 
-void PlayDataManager::SetAutoRefreshNormalTime(int64_t seconds) {
+void PlayDataManager::SetAutoRefreshNormalTime(std::int64_t seconds) {
     SetText(AutoRefreshNormalShopTime, std::to_string(seconds));
 }
 

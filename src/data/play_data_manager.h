@@ -1,8 +1,5 @@
 #pragma once
 
-/// The player's progress, read from and written to the stored preferences at once. It holds nothing itself.
-/// DataManager owns it and offers it as `RoleManager()`. Counts stop at the 32-bit limit.
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +18,8 @@ NAMED_ENUM(PlayGameType, Skin, CurUseSkin, SkinLuckyCount, MaxLevelRoleID, EggSp
 /// Sound effects, music and vibration. The names are the stored-preference keys.
 NAMED_ENUM(GameSetting, Voice, BgMusic, Shark);
 
+/// The player's progress, read from and written to the stored preferences at once. It holds nothing itself.
+/// DataManager owns it and offers it as `RoleManager()`. Counts stop at the 32-bit limit.
 class PlayDataManager {
 public:
     static constexpr int MaxLevel = kRoleLevels - 1;
@@ -73,8 +72,8 @@ public:
     /// 1 or less advances by one; a larger index is stored as it is.
     void SetInfiniteShopBuyIndex(int defIndex);
     /// Unix seconds; 0 when never stored.
-    int64_t GetAutoRefreshNormalTime() const;
-    void SetAutoRefreshNormalTime(int64_t seconds);
+    std::int64_t GetAutoRefreshNormalTime() const;
+    void SetAutoRefreshNormalTime(std::int64_t seconds);
 
     /// 1 is on, which is the default, and 0 off.
     int GetGameSetting(GameSetting setting) const;

@@ -1,13 +1,12 @@
 #pragma once
 
-/// The progress that is kept in JSON files. `Members` names what a file holds, and `kName` is part of the
-/// file's name, so players' saves depend on both. JsonSaveOpera owns the records that are in use.
-
 #include <string_view>
 #include <vector>
 
 #include "data/item_ids.h"
 
+/// The progress that is kept in JSON files. `Members` names what a file holds, and `kName` is part of the
+/// file's name, so players' saves depend on both. JsonSaveOpera owns the records that are in use.
 namespace proDrav {
 
 struct JsonDataBase {

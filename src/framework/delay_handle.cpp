@@ -37,8 +37,6 @@ bool strDelay::IsPending() const {
     return call && call->IsPending();
 }
 
-float strDelay::SecondsLeft() const { return IsPending() ? std::max(m_call.lock()->delayTime, 0.0f) : 0; }
-
 DelayHandle::DelayHandle() { Main().RegisterUpdate(Bind(&DelayHandle::Update)); }
 
 strDelay DelayHandle::DelayCall(float time, Callback<> callback) {

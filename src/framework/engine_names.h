@@ -1,7 +1,5 @@
 #pragma once
 
-/// The engine's everyday vocabulary, so that game code can use it unqualified.
-
 #include "engine/core/callback.h"
 #include "engine/core/math.h"
 
@@ -9,6 +7,7 @@ namespace engine {
 class SceneObject;
 }
 
+/// The engine's everyday vocabulary, so that game code can use it unqualified.
 namespace proDrav {
 
 using engine::Callback;

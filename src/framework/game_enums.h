@@ -1,9 +1,8 @@
 #pragma once
 
-/// The enumerations that the whole game shares. Their names also serve as stored keys and resource names.
-
 #include "engine/core/enum_names.h"
 
+/// The enumerations that the whole game shares. Their names also serve as stored keys and resource names.
 namespace proDrav {
 
 /// The phase of a match. It stays at `PauseBattleGame` from game over until the next match.

@@ -59,12 +59,12 @@ public:
 
     // ---- Phase and mode. Setting the state or the phase raises its event, also when the value stays the same.
 
-    GameState GetGameState() const { return m_gameState; }
-    void SetGameState(GameState state) { InvokeGameState(m_gameState = state); }
-    GameStep GetGameStep() const { return m_step; }
-    void SetGameStep(GameStep step) { InvokeGameStep(m_step = step); }
-    GamePattern GetGamePattern() const { return m_pattern; }
-    void SetGamePattern(GamePattern pattern) { m_pattern = pattern; }
+    GameState GetGameState() const { return myGameState; }
+    void SetGameState(GameState state) { InvokeGameState(myGameState = state); }
+    GameStep GetGameStep() const { return myStep; }
+    void SetGameStep(GameStep step) { InvokeGameStep(myStep = step); }
+    GamePattern GetGamePattern() const { return myPattern; }
+    void SetGamePattern(GamePattern pattern) { myPattern = pattern; }
 
     void EnterNext() {}
     void RestartGame() {}
@@ -72,38 +72,38 @@ public:
 
     // ---- Events. Listeners run in the order of registration, and a raise keeps to the list that it began with.
 
-    void RegisterUpdate(Callback<> listener) { Listen(m_updateEvent, std::move(listener)); }
-    void UnregisterUpdate(const Callback<>& listener) { m_updateEvent.Remove(listener); }
-    void InvokeUpdate() const { m_updateEvent.Raise(); }
+    void RegisterUpdate(Callback<> listener) { Listen(UpdateEvent, std::move(listener)); }
+    void UnregisterUpdate(const Callback<>& listener) { UpdateEvent.Remove(listener); }
+    void InvokeUpdate() const { UpdateEvent.Raise(); }
 
-    void RegisterFixedUpdate(Callback<> listener) { Listen(m_fixedUpdateEvent, std::move(listener)); }
-    void UnregisterFixedUpdate(const Callback<>& listener) { m_fixedUpdateEvent.Remove(listener); }
-    void InvokeFixedUpdate() const { m_fixedUpdateEvent.Raise(); }
+    void RegisterFixedUpdate(Callback<> listener) { Listen(FixedUpdateEvent, std::move(listener)); }
+    void UnregisterFixedUpdate(const Callback<>& listener) { FixedUpdateEvent.Remove(listener); }
+    void InvokeFixedUpdate() const { FixedUpdateEvent.Raise(); }
 
-    void RegisterLateUpdate(Callback<> listener) { Listen(m_lateUpdateEvent, std::move(listener)); }
-    void UnregisterLateUpdate(const Callback<>& listener) { m_lateUpdateEvent.Remove(listener); }
-    void InvokeLateUpdate() const { m_lateUpdateEvent.Raise(); }
+    void RegisterLateUpdate(Callback<> listener) { Listen(LateUpdateEvent, std::move(listener)); }
+    void UnregisterLateUpdate(const Callback<>& listener) { LateUpdateEvent.Remove(listener); }
+    void InvokeLateUpdate() const { LateUpdateEvent.Raise(); }
 
-    void RegisterOneSecond(Callback<> listener) { Listen(m_oneSecondEvent, std::move(listener)); }
-    void UnregisterOneSecond(const Callback<>& listener) { m_oneSecondEvent.Remove(listener); }
-    void InvokeOneSecond() const { m_oneSecondEvent.Raise(); }
+    void RegisterOneSecond(Callback<> listener) { Listen(OneSecondEvent, std::move(listener)); }
+    void UnregisterOneSecond(const Callback<>& listener) { OneSecondEvent.Remove(listener); }
+    void InvokeOneSecond() const { OneSecondEvent.Raise(); }
 
     /// Twenty times a second.
-    void RegisterFixedTime(Callback<> listener) { Listen(m_fixedTimeEvent, std::move(listener)); }
-    void UnregisterFixedTime(const Callback<>& listener) { m_fixedTimeEvent.Remove(listener); }
-    void InvokeFixedTime() const { m_fixedTimeEvent.Raise(); }
+    void RegisterFixedTime(Callback<> listener) { Listen(FixedTimeEvent, std::move(listener)); }
+    void UnregisterFixedTime(const Callback<>& listener) { FixedTimeEvent.Remove(listener); }
+    void InvokeFixedTime() const { FixedTimeEvent.Raise(); }
 
-    void RegisterEFSwitch(Callback<bool> listener) { Listen(m_efSwitchEvent, std::move(listener)); }
-    void UnregisterEFSwitch(const Callback<bool>& listener) { m_efSwitchEvent.Remove(listener); }
-    void InvokeEFSwitch(bool isOn) const { m_efSwitchEvent.Raise(isOn); }
+    void RegisterEFSwitch(Callback<bool> listener) { Listen(EFSwitchEvent, std::move(listener)); }
+    void UnregisterEFSwitch(const Callback<bool>& listener) { EFSwitchEvent.Remove(listener); }
+    void InvokeEFSwitch(bool isOn) const { EFSwitchEvent.Raise(isOn); }
 
-    void RegisterGameState(Callback<GameState> listener) { Listen(m_gameStateChange, std::move(listener)); }
-    void UnregisterGameState(const Callback<GameState>& listener) { m_gameStateChange.Remove(listener); }
-    void InvokeGameState(GameState state) const { m_gameStateChange.Raise(state); }
+    void RegisterGameState(Callback<GameState> listener) { Listen(GameStateChange, std::move(listener)); }
+    void UnregisterGameState(const Callback<GameState>& listener) { GameStateChange.Remove(listener); }
+    void InvokeGameState(GameState state) const { GameStateChange.Raise(state); }
 
-    void RegisterGameStep(Callback<GameStep> listener) { Listen(m_gameStepChange, std::move(listener)); }
-    void UnregisterGameStep(const Callback<GameStep>& listener) { m_gameStepChange.Remove(listener); }
-    void InvokeGameStep(GameStep step) const { m_gameStepChange.Raise(step); }
+    void RegisterGameStep(Callback<GameStep> listener) { Listen(GameStepChange, std::move(listener)); }
+    void UnregisterGameStep(const Callback<GameStep>& listener) { GameStepChange.Remove(listener); }
+    void InvokeGameStep(GameStep step) const { GameStepChange.Raise(step); }
 
     // ---- Match: see `SingleLevelHandle`
 
@@ -230,18 +230,18 @@ private:
     std::unique_ptr<GuidanceHandle> GH;
 
     bool m_isStarted = false;
-    GameState m_gameState = GameState::Runtime;
-    GameStep m_step = GameStep::Ready;
-    GamePattern m_pattern = GamePattern::Personal;
+    GameState myGameState = GameState::Runtime;
+    GameStep myStep = GameStep::Ready;
+    GamePattern myPattern = GamePattern::Personal;
 
-    engine::Event<> m_updateEvent;
-    engine::Event<> m_fixedUpdateEvent;
-    engine::Event<> m_lateUpdateEvent;
-    engine::Event<> m_oneSecondEvent;
-    engine::Event<> m_fixedTimeEvent;
-    engine::Event<bool> m_efSwitchEvent;
-    engine::Event<GameState> m_gameStateChange;
-    engine::Event<GameStep> m_gameStepChange;
+    engine::Event<> UpdateEvent;
+    engine::Event<> FixedUpdateEvent;
+    engine::Event<> LateUpdateEvent;
+    engine::Event<> OneSecondEvent;
+    engine::Event<> FixedTimeEvent;
+    engine::Event<bool> EFSwitchEvent;
+    engine::Event<GameState> GameStateChange;
+    engine::Event<GameStep> GameStepChange;
 };
 
 inline MainManager& Main() { return MainManager::Instance(); }

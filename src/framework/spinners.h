@@ -1,10 +1,9 @@
 #pragma once
 
-/// Decorations that keep their object turning while it is active.
-
 #include "engine/scene/component.h"
 #include "framework/engine_names.h"
 
+/// Decorations that keep their object turning while it is active.
 namespace proDrav {
 
 /// Turns about its own y axis by `angle` degrees a frame.

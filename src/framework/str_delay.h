@@ -10,9 +10,6 @@ public:
     /// False once the call has begun to run, has been cancelled, or has lost its owner.
     bool IsPending() const;
 
-    /// 0 unless the call is pending.
-    float SecondsLeft() const;
-
 private:
     friend class DelayHandle;
     struct Call;

@@ -1,7 +1,5 @@
 #pragma once
 
-/// A list of values with weights, from which one is picked at random. Props, gacha and shop all pick through it.
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -17,6 +15,7 @@ enum class PickRule {
     ThroughTotal,  ///< 0 to total: the first value gains one chance.
 };
 
+/// A list of values with weights, from which one is picked at random. Props, gacha and shop all pick through it.
 template <class T>
 class WeightedPick {
 public:

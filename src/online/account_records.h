@@ -1,11 +1,10 @@
 #pragma once
 
-/// What the account server is sent and answers. The names and their order are the protocol's.
-
 #include <optional>
 #include <string>
 #include <vector>
 
+/// What the account server is sent and answers. The names and their order are the protocol's.
 namespace proDrav {
 
 struct RankingsLoginStruct {

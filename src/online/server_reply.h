@@ -1,10 +1,9 @@
 #pragma once
 
-/// The rules that every reply of the account server follows.
-
 #include "engine/core/log.h"
 #include "engine/storage/json_record.h"
 
+/// The rules that every reply of the account server follows.
 namespace proDrav {
 
 inline constexpr int kSuccessCode = 0;

@@ -1,12 +1,11 @@
 #pragma once
 
-/// What the bonus service is sent and answers. The names and their order are the protocol's.
-
 #include <optional>
 #include <string>
 
 #include "framework/singleton.h"
 
+/// What the bonus service is sent and answers. The names and their order are the protocol's.
 namespace proDrav {
 
 struct WeChatLoginData {

@@ -38,7 +38,7 @@ void KivUserManager::OnUserId(int /*action*/, const std::string& json) {
     if (const auto record = engine::FromJson<GetSsoidUid>(json)) {
         ssoid = record->ssoid;
         Uid = record->uid;
-        m_isGetUserIDSuccess = m_isGetUserIDSuccess || !Uid.empty();
+        isGetUserIDSuccess = isGetUserIDSuccess || !Uid.empty();
         account.SetSourceID(Uid);
     }
     account.BeginNetwordLogin();

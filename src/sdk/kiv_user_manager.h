@@ -16,7 +16,7 @@ public:
 
     void BeginLogin();
     void GetTokenAndSsoid();
-    bool GetUserIDIsSuccess() const { return m_isGetUserIDSuccess; }
+    bool GetUserIDIsSuccess() const { return isGetUserIDSuccess; }
 
 private:
     void OnLogin(int action, const std::string& json);
@@ -24,7 +24,7 @@ private:
     void OnUserInfo(int action, const std::string& json);
     void OnToken(int action, const std::string& json);
 
-    bool m_isGetUserIDSuccess = false;
+    bool isGetUserIDSuccess = false;
 };
 
 }  // namespace proDrav

@@ -17,7 +17,7 @@ int Thousandths(float part, float whole) { return static_cast<int>(part / whole 
 
 }  // namespace
 
-void UIHandle::Describe(engine::Fields& fields) { fields("txt", m_txt)("adBox", m_adBox); }
+void UIHandle::Describe(engine::Fields& fields) { fields("txt", txt)("adBox", adBox); }
 
 void UIHandle::CallBanner() {
     LogMag::Log("调用CallBanner");
@@ -47,18 +47,18 @@ void UIHandle::OpenAD() {
 void UIHandle::OpenExpress() {
     LogMag::Log("调用OpenExpress");
     Calculation();
-    KivGame::OpenAdExpress(m_percentTop, m_percentLeft, m_percentWidth, m_percentHeight);
+    KivGame::OpenAdExpress(percentTop, percentLeft, percentWidth, percentHeight);
 }
 
 void UIHandle::Calculation() {
     const float designWidth =
         kDesignHeight / static_cast<float>(engine::Screen::Height()) * static_cast<float>(engine::Screen::Width());
-    const engine::Vec2 size = m_adBox->Size();
-    const engine::Vec3 centre = m_adBox->LocalPosition();
-    m_percentWidth = Thousandths(size.x, designWidth);
-    m_percentHeight = Thousandths(size.y, kDesignHeight);
-    m_percentLeft = Thousandths(designWidth / 2 + centre.x, designWidth);
-    m_percentTop = Thousandths(kDesignHeight / 2 - centre.y, kDesignHeight);
+    const engine::Vec2 size = adBox->Size();
+    const engine::Vec3 centre = adBox->LocalPosition();
+    percentWidth = Thousandths(size.x, designWidth);
+    percentHeight = Thousandths(size.y, kDesignHeight);
+    percentLeft = Thousandths(designWidth / 2 + centre.x, designWidth);
+    percentTop = Thousandths(kDesignHeight / 2 - centre.y, kDesignHeight);
 }
 
 }  // namespace proDrav

@@ -26,15 +26,15 @@ public:
 private:
     void Calculation();
 
-    engine::Ref<engine::Text> m_txt;
+    engine::Ref<engine::Text> txt;
     /// Its parent is centred on the screen.
-    engine::ObjectRef m_adBox;
+    engine::ObjectRef adBox;
 
     // The box's size and centre in thousandths of the screen, from the top left.
-    int m_percentWidth = 0;
-    int m_percentHeight = 0;
-    int m_percentLeft = 0;
-    int m_percentTop = 0;
+    int percentWidth = 0;
+    int percentHeight = 0;
+    int percentLeft = 0;
+    int percentTop = 0;
 };
 
 }  // namespace proDrav

@@ -1,13 +1,12 @@
 #pragma once
 
-/// The base of the eight progression systems. DataManager owns them for the run, each under its `kName`.
-
 #include <string_view>
 
 #include "engine/core/enum_names.h"
 
 namespace proDrav {
 
+/// The base of the eight progression systems. DataManager owns them for the run, each under its `kName`.
 class BaseSystem {
 public:
     BaseSystem() = default;

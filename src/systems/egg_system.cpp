@@ -129,7 +129,7 @@ EggReward EggSystem::GetSpecialReward(EggType eggType) {
     const auto egg = m_eggs.find(eggType);
     const int used = Progress().GetSpecialCount(ToId(eggType));
     if (egg == m_eggs.end() || used < 0) return {};
-    const auto entry = PackedPart(egg->second.row.Special, '|', static_cast<size_t>(used));
+    const auto entry = PackedPart(egg->second.row.Special, '|', static_cast<std::size_t>(used));
     if (entry.empty()) return {};
 
     EggReward result;
@@ -150,7 +150,7 @@ void EggSystem::SaveReward(const EggReward& result) {
 
 int EggSystem::GrantedCount(int itemId, int drawn) {
     if (!IsTool(itemId) || itemId == ToId(RolePropsType::Diamond)) return drawn;
-    return Saturate(int64_t{drawn} * (itemId == ToId(RolePropsType::Gold) ? RewardGold : RewardToolCount));
+    return Saturate(std::int64_t{drawn} * (itemId == ToId(RolePropsType::Gold) ? RewardGold : RewardToolCount));
 }
 
 int EggSystem::GetMoney(EggType eggType, LuckType luckType) {
@@ -160,13 +160,13 @@ int EggSystem::GetMoney(EggType eggType, LuckType luckType) {
     return 0;
 }
 
-int64_t EggSystem::GetCurTime() const { return engine::WallClock::UnixSeconds(); }
+std::int64_t EggSystem::GetCurTime() const { return engine::WallClock::UnixSeconds(); }
 
-int64_t EggSystem::GetFreeTime() const { return engine::ParseInt64(Progress().GetFreeEggTime()).value_or(0); }
+std::int64_t EggSystem::GetFreeTime() const { return engine::ParseInt64(Progress().GetFreeEggTime()).value_or(0); }
 
 void EggSystem::SetFreeTime() { Progress().SetFreeEggTime(std::to_string(GetCurTime())); }
 
-std::string EggSystem::GetDownTime(int64_t seconds) {
+std::string EggSystem::GetDownTime(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-/// The gacha machine: weighted and scripted draws, the skin pity counter, prices and the grant. Skins that the player
-/// owns and roles at their highest level drop out of the draws. The gacha screen takes the payment. DataManager owns
-/// it.
-
 #include <cstdint>
 #include <map>
 #include <set>
@@ -24,6 +20,9 @@ enum class LuckType { One, More };
 /// Category ("1000", "2000", "3000") to the items drawn of it, in drawing order. Empty when a draw gave nothing.
 using EggReward = engine::OrderedMap<std::string, ItemMap>;
 
+/// The gacha machine: weighted and scripted draws, the skin pity counter, prices and the grant. Skins that the player
+/// owns and roles at their highest level drop out of the draws. The gacha screen takes the payment. DataManager owns
+/// it.
 class EggSystem final : public BaseSystem {
 public:
     static constexpr std::string_view kName = "EggSystem";
@@ -48,13 +47,13 @@ public:
     static int GetMoney(EggType eggType, LuckType luckType);
 
     // The timer of a free draw, in Unix seconds.
-    int64_t GetCurTime() const;
+    std::int64_t GetCurTime() const;
     /// 0 when never set.
-    int64_t GetFreeTime() const;
+    std::int64_t GetFreeTime() const;
     void SetFreeTime();
-    int64_t GetEndTime() const { return 0; }
+    std::int64_t GetEndTime() const { return 0; }
     /// "01:02:05".
-    static std::string GetDownTime(int64_t seconds);
+    static std::string GetDownTime(std::int64_t seconds);
 
 private:
     struct Egg {

@@ -1,12 +1,11 @@
 #pragma once
 
-/// The contents of the treasure box that opens when the settlement's box bar fills. DataManager owns it.
-
 #include "data/packed_text.h"
 #include "systems/base_system.h"
 
 namespace proDrav {
 
+/// The contents of the treasure box that opens when the settlement's box bar fills. DataManager owns it.
 class GameConfigSystem final : public BaseSystem {
 public:
     static constexpr std::string_view kName = "GameConfigSystem";

@@ -8,7 +8,7 @@ namespace {
 constexpr int kWinningPlaces = 3;
 
 int ScoreOf(const std::vector<int>& scores, int team) {
-    return team >= 0 && team < std::ssize(scores) ? scores[static_cast<size_t>(team)] : 0;
+    return team >= 0 && team < std::ssize(scores) ? scores[static_cast<std::size_t>(team)] : 0;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ bool MatchResult::IsMvp() const {
            });
 }
 
-size_t MatchResult::PayoutIndex() const {
+std::size_t MatchResult::PayoutIndex() const {
     if (pattern != GamePattern::Personal) return IsWin() ? 0 : 1;
     if (Rank() == 0) return 0;
     return Rank() < kWinningPlaces ? 1 : 2;

@@ -1,13 +1,12 @@
 #pragma once
 
-/// A finished match as plain values, and how the player did in it. The settlement and the ranked sections both
-/// judge a match by these rules.
-
 #include <cstddef>
 #include <vector>
 
 #include "framework/game_enums.h"
 
+/// A finished match as plain values, and how the player did in it. The settlement and the ranked sections both
+/// judge a match by these rules.
 namespace proDrav {
 
 struct ParticipantResult {
@@ -27,7 +26,7 @@ struct MatchResult {
     bool IsWin() const;
     bool IsMvp() const;
     /// Which of a table's payouts applies: won or lost; in Personal first, second to third, or the rest.
-    size_t PayoutIndex() const;
+    std::size_t PayoutIndex() const;
 
     GamePattern pattern = GamePattern::Standard;
     std::vector<int> teamScores;

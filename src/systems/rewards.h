@@ -1,7 +1,5 @@
 #pragma once
 
-/// Giving, counting, paying with and picturing items, whatever their kind. Every reward of the game is granted here.
-
 #include <memory>
 
 #include "data/item_ids.h"
@@ -11,6 +9,7 @@ namespace engine {
 class Texture;
 }
 
+/// Giving, counting, paying with and picturing items, whatever their kind. Every reward of the game is granted here.
 namespace proDrav {
 
 /// Gold and diamonds reach the balances, fragments the role's record, a skin the owned skins, the rest its count.

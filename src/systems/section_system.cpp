@@ -79,7 +79,7 @@ SectionSystem::Ranked SectionSystem::AddScore() {
 /// The first row holds every mode's rates; the row of the player's section holds the fee.
 int SectionSystem::PointsFor(const MatchResult& match) const {
     const auto& rates = m_sectionListDefines.at(0);
-    const auto mode = static_cast<size_t>(match.pattern);
+    const auto mode = static_cast<std::size_t>(match.pattern);
     const int base = PackedInts<3>(PackedPart(rates.GroupNum, '|', mode), ',')[match.PayoutIndex()];
     const int perKill = PackedInt(PackedPart(rates.KillNum, '|', mode));
     const auto* section = Find(GetSection(match.pattern));

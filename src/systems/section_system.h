@@ -1,8 +1,5 @@
 #pragma once
 
-/// The ranked ladder: one score total that all modes feed, and a section per mode that rises with it, one step a
-/// match, and never falls. DataManager owns it.
-
 #include <memory>
 #include <vector>
 
@@ -19,6 +16,8 @@ namespace proDrav {
 class SettlementSystem;
 struct MatchResult;
 
+/// The ranked ladder: one score total that all modes feed, and a section per mode that rises with it, one step a
+/// match, and never falls. DataManager owns it.
 class SectionSystem final : public BaseSystem {
 public:
     struct Range {

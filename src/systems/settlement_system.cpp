@@ -15,7 +15,7 @@ namespace {
 constexpr int kBoxWinningPlaces = 4;
 
 /// Every list in a reward text has at most three values.
-std::array<int, 3> Values(std::string_view text, size_t part) {
+std::array<int, 3> Values(std::string_view text, std::size_t part) {
     return PackedInts<3>(PackedPart(text, '|', part), ',');
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-/// Turns a finished match into diamonds, gold, experience and box points, and stores them. The settlement screens
-/// call it once per match, while its characters still exist. DataManager owns it.
-
 #include <functional>
 #include <vector>
 
@@ -12,6 +9,8 @@
 
 namespace proDrav {
 
+/// Turns a finished match into diamonds, gold, experience and box points, and stores them. The settlement screens
+/// call it once per match, while its characters still exist. DataManager owns it.
 class SettlementSystem final : public BaseSystem {
 public:
     /// Gives the current mode and its participants; the team scores come from SetListScore.

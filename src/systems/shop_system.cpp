@@ -52,7 +52,7 @@ void ShopSystem::AddInfiniteEntry(const PatternShopDefine& row) {
 
 void ShopSystem::AddDiscounts(const PatternShopDefine& row) {
     auto& discounts = m_dicCheapWeight[static_cast<RefreshType>(row.ID)];
-    size_t position = 0;
+    std::size_t position = 0;
     for (const auto& tenths : SplitPacked(row.Content, '|')) {
         discounts.Add(PackedInt(tenths), PackedInt(PackedPart(row.Weight, '|', position++)));
     }
@@ -91,12 +91,13 @@ int ShopSystem::GetPrice(const NormalShop& slot) {
     if (slot.Cheap <= 0) return slot.MoneyNum;
     // Single precision and this order of operations decide the last coin of some prices.
     const float share = static_cast<float>(10 - slot.Cheap) / -10.0f + 1.0f;
-    return Saturate(static_cast<int64_t>(share * static_cast<float>(slot.MoneyNum) * 100.0f) / 100);
+    return Saturate(static_cast<std::int64_t>(share * static_cast<float>(slot.MoneyNum) * 100.0f) / 100);
 }
 
 const InfiniteShop& ShopSystem::InfiniteAhead(int steps) const {
-    const auto position = static_cast<size_t>(std::max(Progress().GetInfiniteShopBuyIndex(), 0));
-    return m_dicInfinite.at((position + static_cast<size_t>(steps)) % std::max<size_t>(m_dicInfinite.size(), 1));
+    const auto position = static_cast<std::size_t>(std::max(Progress().GetInfiniteShopBuyIndex(), 0));
+    return m_dicInfinite.at((position + static_cast<std::size_t>(steps)) %
+                            std::max<std::size_t>(m_dicInfinite.size(), 1));
 }
 
 std::vector<InfiniteShop> ShopSystem::GetInfiniteShopList() const {
@@ -108,7 +109,7 @@ std::vector<InfiniteShop> ShopSystem::GetInfiniteShopList() const {
 
 void ShopSystem::ChangeCurCanBuyInfiniteIndex(int index) { Progress().SetInfiniteShopBuyIndex(index); }
 
-int64_t ShopSystem::GetCurTimeSce() const { return engine::WallClock::UnixSeconds(); }
+std::int64_t ShopSystem::GetCurTimeSce() const { return engine::WallClock::UnixSeconds(); }
 
 std::shared_ptr<engine::Texture> ShopSystem::LoadTexture(std::string_view path) const {
     return Tools().ResourcesLoadTexture(std::string("Panel/UI/").append(path));

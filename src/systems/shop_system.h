@@ -1,8 +1,5 @@
 #pragma once
 
-/// The two shops: eight goods rolled by weight, two of them discounted, and an endless sequence that is taken one
-/// entry at a time. The shop screen takes payments, grants the goods and runs the timer. DataManager owns it.
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,6 +29,8 @@ struct InfiniteShop {
     GameEnum::MoneyType MoneyType = GameEnum::MoneyType::Free;
 };
 
+/// The two shops: eight goods rolled by weight, two of them discounted, and an endless sequence that is taken one
+/// entry at a time. The shop screen takes payments, grants the goods and runs the timer. DataManager owns it.
 class ShopSystem final : public BaseSystem {
 public:
     static constexpr std::string_view kName = "ShopSystem";
@@ -57,7 +56,7 @@ public:
     void ChangeCurCanBuyInfiniteIndex(int index);
 
     /// Unix seconds.
-    int64_t GetCurTimeSce() const;
+    std::int64_t GetCurTimeSce() const;
     /// The texture "Panel/UI/" + path, or null.
     std::shared_ptr<engine::Texture> LoadTexture(std::string_view path) const;
 

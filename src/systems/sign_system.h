@@ -1,8 +1,5 @@
 #pragma once
 
-/// The player's way through the sign-in run: one day's reward per local calendar day, in order, and a missed day
-/// loses nothing. The sign-in panel makes the claims. DataManager owns it.
-
 #include <vector>
 
 #include "data/tables/records.h"
@@ -10,6 +7,8 @@
 
 namespace proDrav {
 
+/// The player's way through the sign-in run: one day's reward per local calendar day, in order, and a missed day
+/// loses nothing. The sign-in panel makes the claims. DataManager owns it.
 class SignSystem final : public BaseSystem {
 public:
     static constexpr std::string_view kName = "SignSystem";

@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kMaxTiers = 5;
 constexpr int kCheatProgress = 100;
-constexpr int64_t kSecondsPerDay = 86'400;
+constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kDaysPerWeek = 7;
 
 /// Monday is 1 and Sunday 7; the Unix epoch fell on a Thursday.
-int64_t UtcWeekday(int64_t unixSeconds) { return (unixSeconds / kSecondsPerDay + 3) % kDaysPerWeek + 1; }
+std::int64_t UtcWeekday(std::int64_t unixSeconds) { return (unixSeconds / kSecondsPerDay + 3) % kDaysPerWeek + 1; }
 
 TaskSaveItem& FindOrAdd(TaskSave& save, int taskId) {
     auto& items = save.TaskSaveItems;
@@ -147,8 +147,8 @@ void TaskSystem::CheckDay() {
 }
 
 void TaskSystem::CheckWeek() {
-    const int64_t now = engine::WallClock::UnixSeconds();
-    const int64_t stamp = engine::ParseInt64(Progress().GetTaskTag(m_week.stampTag)).value_or(0);
+    const std::int64_t now = engine::WallClock::UnixSeconds();
+    const std::int64_t stamp = engine::ParseInt64(Progress().GetTaskTag(m_week.stampTag)).value_or(0);
     // A stamp of this week is fewer days old than the number of today's weekday.
     const bool current = stamp != 0 && stamp > now - UtcWeekday(now) * kSecondsPerDay;
     if (!current) Restart(m_week, std::to_string(now));

@@ -1,9 +1,5 @@
 #pragma once
 
-/// Daily tasks, weekly tasks and achievements. Play raises counters, the tasks that follow a counter fill up, and a
-/// finished task pays activity points towards its group's reward tiers. A day or week that has ended is reset on the
-/// next update or list request. DataManager owns it.
-
 #include <deque>
 #include <string>
 #include <vector>
@@ -20,6 +16,9 @@ struct TaskTier {
     int count = 0;
 };
 
+/// Daily tasks, weekly tasks and achievements. Play raises counters, the tasks that follow a counter fill up, and a
+/// finished task pays activity points towards its group's reward tiers. A day or week that has ended is reset on the
+/// next update or list request. DataManager owns it.
 class TaskSystem final : public BaseSystem {
 public:
     using Task = PatternTaskListDefine;

@@ -1,7 +1,5 @@
 #pragma once
 
-/// The developer's cheats, which the test panel shows as buttons. DataManager owns it.
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +23,7 @@ struct TestItem {
     std::function<int()> ClickAction;
 };
 
+/// The developer's cheats, which the test panel shows as buttons. DataManager owns it.
 class TestSystem final : public BaseSystem {
 public:
     static constexpr std::string_view kName = "TestSystem";

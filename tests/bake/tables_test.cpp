@@ -77,7 +77,7 @@ TEST(BakeTablesTest, AMistakeIsReportedWithItsFileLineAndReason) {
         const auto read = [&](const std::string& path) {
             SourceText source{path, ReadSource(Path(MORVAT_PROJECT_DIR) / "content/tables" / path)};
             if (path != mistake.file) return source;
-            const size_t at = source.text.find(mistake.before);
+            const std::size_t at = source.text.find(mistake.before);
             if (mistake.isBlamedOnItsLine)
                 place += std::to_string(std::ranges::count(source.text.substr(0, at), '\n') + 1) + ":";
             source.text.replace(at, std::string_view(mistake.before).size(), mistake.after);

@@ -45,8 +45,8 @@ protected:
         m_settings.streamingDir = m_package.Path();
         ResTable rows = {HotfixResData::Describing("TextEffect", m_oldBundle)};
         engine::WriteFileAtomically(m_package.Path() + kBundle, m_oldBundle);
-        m_package.Write(kResInfoTxt, TableFile(engine::ToJson(rows)));
-        m_package.Write(kVersionTxt, TableFile(R"({"Version":1})"));
+        m_package.Write(strResInfoTxt, TableFile(engine::ToJson(rows)));
+        m_package.Write(strVersionTxt, TableFile(R"({"Version":1})"));
     }
 
     std::string Served(const std::string& path) const { return *engine::ReadFile(m_served.Path() + "/qorn3d" + path); }
@@ -62,13 +62,13 @@ protected:
     std::string Stored(const std::string& file) const {
         return engine::ReadFile(m_dataDir.Path() + "/Android/" + file).value_or("");
     }
-    int StoredVersion() const { return ParseVersion(TableText(Stored(kVersionTxt))).value_or(0); }
+    int StoredVersion() const { return ParseVersion(TableText(Stored(strVersionTxt))).value_or(0); }
 
     void ShowEffect() { Tools().ShowTextEffect("TextEffect", {}, {}, 0, nullptr, "双杀"); }
 
     void ExpectOldVersion() {
         EXPECT_EQ(StoredVersion(), 1);
-        EXPECT_EQ(Stored(kResInfoTxt), engine::ReadFile(m_package.Path() + "/" + kResInfoTxt));
+        EXPECT_EQ(Stored(strResInfoTxt), engine::ReadFile(m_package.Path() + "/" + strResInfoTxt));
         ShowEffect();
         Play("until EffectGroup/TextEffect/Old");
     }
@@ -198,7 +198,7 @@ TEST_F(HotUpdateTest, AHostileTableIsTriedThreeTimesAndNeverObeyed) {
 
 TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
     fs::remove(m_package.Path() + kBundle);
-    Override("/ResInfoJson.txt", {{*engine::ReadFile(m_package.Path() + "/" + kResInfoTxt)}});
+    Override("/ResInfoJson.txt", {{*engine::ReadFile(m_package.Path() + "/" + strResInfoTxt)}});
     Override(kBundle, {{m_oldBundle}});
 
     Play(kOffer);
@@ -210,8 +210,8 @@ TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
 }
 
 TEST_F(HotUpdateTest, AnUnreadableLocalTableIsRepairedOnlyOnce) {
-    engine::WriteFileAtomically(m_dataDir.Path() + "/Android/" + kVersionTxt, TableFile(R"({"Version":1})"));
-    m_package.Write(kResInfoTxt, "damaged");
+    engine::WriteFileAtomically(m_dataDir.Path() + "/Android/" + strVersionTxt, TableFile(R"({"Version":1})"));
+    m_package.Write(strResInfoTxt, "damaged");
     Play(kStart);
     support::StepUntilAnswered([&] { Play("wait 0.05"); });
 

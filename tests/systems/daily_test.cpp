@@ -14,9 +14,9 @@ using enum GameOtherType;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-constexpr int64_t kHour = 3600;
-constexpr int64_t kDay = 24 * kHour;
-constexpr int64_t kWednesdayMorning = 1'799'229'600;  // 6 January 2027, 10:00 UTC.
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+constexpr std::int64_t kWednesdayMorning = 1'799'229'600;  // 6 January 2027, 10:00 UTC.
 
 class DailyTest : public support::DataTest {
 protected:

@@ -21,9 +21,9 @@ EggSystem Machine(EggType type, const char* outcomes, const char* lists, const c
 }
 
 TEST_F(GoodsTest, EachPickRuleRollsInItsOwnRange) {
-    WeightedPick<size_t> list;
+    WeightedPick<std::size_t> list;
     EXPECT_EQ(list.Pick(PickRule::ThroughTotal), nullptr);
-    size_t value = 0;
+    std::size_t value = 0;
     for (const int weight : {2, 0, 2}) list.Add(value++, weight);
 
     const std::pair<PickRule, std::array<double, 3>> cases[] = {{PickRule::Exact, {0.5, 0, 0.5}},

@@ -14,7 +14,7 @@ namespace {
 using enum GamePattern;
 using testing::FieldsAre;
 
-std::vector<ParticipantResult> Rivals(size_t count, ParticipantResult each = {}) { return {count, each}; }
+std::vector<ParticipantResult> Rivals(std::size_t count, ParticipantResult each = {}) { return {count, each}; }
 
 TEST(MatchResultTest, JudgesWinAndMvpByTheMode) {
     const struct {
@@ -77,7 +77,7 @@ TEST_F(MatchRewardsTest, ATeamWinPaysForKillsAssistsAndRescues) {
 
 TEST_F(MatchRewardsTest, PersonalPaysByPlaceAndFourthStillFillsTheBox) {
     const struct {
-        size_t ahead;
+        std::size_t ahead;
         int diamonds, exp, box, ranked;
     } cases[] = {{0, 46, 340, 30, 43}, {2, 26, 240, 30, 23}, {3, 14, 140, 30, -5}, {4, 14, 140, 5, -5}};
     for (const auto& [ahead, diamonds, exp, box, ranked] : cases) {

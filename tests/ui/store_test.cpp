@@ -185,7 +185,7 @@ TEST_F(ShopTest, AnOfferIsSoldOnceAtItsCardsPrice) {
 TEST_F(ShopTest, RefreshesByHandForFiveDiamondsAndByTheClock) {
     Open();
     Play("expect TxtTime 30:00");
-    const int64_t refreshedAt = Progress().GetAutoRefreshNormalTime();
+    const std::int64_t refreshedAt = Progress().GetAutoRefreshNormalTime();
     const auto isStock = [] { return std::ranges::all_of(Offers(), [](auto& o) { return o.BaseShop.Id == kGold; }); };
 
     Stock();

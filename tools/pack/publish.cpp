@@ -49,8 +49,8 @@ void Publish(const std::string& streamingDir, const std::string& outDir, int ver
         Write(outDir / platformFolder / file.filename(), *bytes);
         rows.push_back(ResData::Describing(file.stem(), *bytes));
     }
-    Write(fs::path(outDir) / hotupdate::kResInfoTxt, hotupdate::TableFile(engine::ToJson(rows)));
-    Require(VersionHandle::SaveVersion(version, hotupdate::kProjectName), "cannot write the version");
+    Write(fs::path(outDir) / hotupdate::strResInfoTxt, hotupdate::TableFile(engine::ToJson(rows)));
+    Require(VersionHandle::SaveVersion(version, hotupdate::strCurProjectName), "cannot write the version");
 }
 
 }  // namespace pack

@@ -10,7 +10,7 @@ namespace proDrav {
 namespace {
 
 /// Per frame, so slow motion does not slow it.
-const Vec3 kStep{0, 0, -0.3f};
+const Vec3 m_v3Speed{0, 0, -0.3f};
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void AnArrowMono::Awake() { Main().RegisterUpdate(Bind(&AnArrowMono::Fly)); }
 
 void AnArrowMono::StopFlying() { Main().UnregisterUpdate(Bind(&AnArrowMono::Fly)); }
 
-void AnArrowMono::Fly() { Object().Translate(kStep); }
+void AnArrowMono::Fly() { Object().Translate(m_v3Speed); }
 
 void AnArrowMono::OnContactBegin(engine::Collider& other) {
     if (Strike(other)) HitCallBack();

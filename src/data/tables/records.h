@@ -1,13 +1,12 @@
 #pragma once
 
-/// The rows of the configuration tables. A field that a file leaves out keeps the default given here.
-/// `Fields()` is the one declaration of a record's columns, for reader and writer; its order is part of the format.
-
 #include <array>
 #include <string>
 
 #include "data/tables/table_format.h"
 
+/// The rows of the configuration tables. A field that a file leaves out keeps the default given here.
+/// `Fields()` is the one declaration of a record's columns, for reader and writer; its order is part of the format.
 namespace proDrav {
 
 inline constexpr const char* kNoData = "NoData";

@@ -15,31 +15,31 @@ bool TableReader::ReadHeader() {
 }
 
 void TableReader::EnterRow() {
-    const size_t length = ReadLength();
+    const std::size_t length = ReadLength();
     m_bound = m_position + length;
 }
 
 void TableReader::LeaveRow() { m_bound = m_bytes.size(); }
 
-int32_t TableReader::ReadTag() { return Remaining() < sizeof(int32_t) ? kEndTag : ReadInt(); }
+std::int32_t TableReader::ReadTag() { return Remaining() < sizeof(std::int32_t) ? kEndTag : ReadInt(); }
 
-int32_t TableReader::ReadInt() {
-    if (Remaining() < sizeof(int32_t)) throw TableReadError();
-    uint32_t value = 0;
+std::int32_t TableReader::ReadInt() {
+    if (Remaining() < sizeof(std::int32_t)) throw TableReadError();
+    std::uint32_t value = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        value |= uint32_t{static_cast<uint8_t>(m_bytes[m_position++])} << shift;
+        value |= std::uint32_t{static_cast<std::uint8_t>(m_bytes[m_position++])} << shift;
     }
-    return static_cast<int32_t>(value);
+    return static_cast<std::int32_t>(value);
 }
 
-size_t TableReader::ReadLength() {
-    const int32_t length = ReadInt();
-    if (length < 0 || static_cast<size_t>(length) > Remaining()) throw TableReadError();
-    return static_cast<size_t>(length);
+std::size_t TableReader::ReadLength() {
+    const std::int32_t length = ReadInt();
+    if (length < 0 || static_cast<std::size_t>(length) > Remaining()) throw TableReadError();
+    return static_cast<std::size_t>(length);
 }
 
 std::string TableReader::ReadText() {
-    const size_t length = ReadLength();
+    const std::size_t length = ReadLength();
     return m_bytes.substr(std::exchange(m_position, m_position + length), length);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-/// Reads the bytes of one configuration table into records. It owns the bytes and never looks outside them.
-
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -18,6 +16,7 @@ public:
     TableReadError() : std::runtime_error("Out of struct bound") {}
 };
 
+/// Reads the bytes of one configuration table into records. It owns the bytes and never looks outside them.
 class TableReader {
 public:
     explicit TableReader(std::string bytes);
@@ -28,7 +27,7 @@ public:
     /// Appends every row of the body. On a TableReadError the rows before the fault stay in the list.
     template <class Record>
     void ReadRows(std::vector<Record>& rows) {
-        for (int32_t tag = ReadTag(); tag != kEndTag; tag = ReadTag()) {
+        for (std::int32_t tag = ReadTag(); tag != kEndTag; tag = ReadTag()) {
             if (tag != kRowTag) continue;
             EnterRow();
             rows.push_back(ReadFields<Record>());
@@ -37,16 +36,16 @@ public:
     }
 
 private:
-    static constexpr int32_t kEndTag = -1;
-    static constexpr int32_t kIndexMask = 0xFFFF;
+    static constexpr std::int32_t kEndTag = -1;
+    static constexpr std::int32_t kIndexMask = 0xFFFF;
 
     /// An unknown tag is passed over alone: the format gives no way to tell how long its payload is.
     template <class Record>
     Record ReadFields() {
         static constexpr auto kFields = Record::Fields();
         Record record;
-        for (int32_t tag = ReadTag(); tag != kEndTag; tag = ReadTag()) {
-            const auto index = static_cast<size_t>(tag & kIndexMask);
+        for (std::int32_t tag = ReadTag(); tag != kEndTag; tag = ReadTag()) {
+            const auto index = static_cast<std::size_t>(tag & kIndexMask);
             if (index >= kFields.size() || kFields[index].Tag(index) != tag) continue;
             const auto& field = kFields[index];
             if (field.number) record.*field.number = ReadInt();
@@ -60,15 +59,15 @@ private:
 
     void EnterRow();
     void LeaveRow();
-    int32_t ReadTag();
-    int32_t ReadInt();
-    size_t ReadLength();
+    std::int32_t ReadTag();
+    std::int32_t ReadInt();
+    std::size_t ReadLength();
     std::string ReadText();
-    size_t Remaining() const { return m_bound - m_position; }
+    std::size_t Remaining() const { return m_bound - m_position; }
 
     std::string m_bytes;
-    size_t m_position = 0;
-    size_t m_bound;  ///< The end of the current row, or of the data between rows.
+    std::size_t m_position = 0;
+    std::size_t m_bound;  ///< The end of the current row, or of the data between rows.
 };
 
 }  // namespace proDrav

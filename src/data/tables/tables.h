@@ -1,7 +1,5 @@
 #pragma once
 
-/// The sixteen configuration tables: each is a resource name and its rows in file order. BinDataReader owns them.
-
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -9,6 +7,7 @@
 
 #include "data/tables/records.h"
 
+/// The sixteen configuration tables: each is a resource name and its rows in file order. BinDataReader owns them.
 namespace proDrav {
 
 struct CharacterPropertyData {

@@ -10,7 +10,6 @@ namespace engine {
 /// slides along them without friction or bounce; the velocity stays as it was set.
 class RigidBody final : public Component {
 public:
-    Vec3 Velocity() const { return m_velocity; }
     void SetVelocity(Vec3 velocity) { m_velocity = velocity; }
 
 private:

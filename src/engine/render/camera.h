@@ -22,7 +22,6 @@ public:
 
     void Describe(Fields& fields) override;
 
-    bool IsOrthographic() const { return m_isOrthographic; }
     void SetOrthographic(bool orthographic) { m_isOrthographic = orthographic; }
     /// Half the height of what is seen.
     float OrthographicSize() const { return m_size; }

@@ -25,7 +25,6 @@ class Component : public Tracked {
 public:
     SceneObject& Object() const { return *m_object; }
 
-    bool IsEnabled() const { return m_isEnabled; }
     void SetEnabled(bool enabled);
 
     /// Enabled, and on an object that is active in the scene.

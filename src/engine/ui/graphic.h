@@ -12,7 +12,6 @@ public:
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
-    void SetAlpha(float alpha) { m_color.a = alpha; }
 
 private:
     Color m_color;

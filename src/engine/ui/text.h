@@ -29,7 +29,6 @@ public:
     const std::shared_ptr<Font>& GetFont() const { return m_font; }
     void SetFont(std::shared_ptr<Font> font);
 
-    bool IsBold() const { return m_isBold; }
     void SetOutlineColor(Color color) { m_outlineColor = color; }
     void SetBold(bool bold) { m_isBold = bold; }
 

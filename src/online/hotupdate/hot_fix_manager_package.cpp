@@ -31,7 +31,7 @@ void HotFixManager::ReadPersistentVersion() {
         Log("第一步,结果为{}  本地persistent版本号:{}", version ? "True" : "False", intPersistentVersion);
         ReadStreamingVersion();
     };
-    const std::string url = BundleFolders::FileIn(GetReadPersistentABPath(), kVersionTxt);
+    const std::string url = BundleFolders::FileIn(GetReadPersistentABPath(), strVersionTxt);
     Log("取本地Persistent版本表信息{}", url);
     ReadTable(url, "Persistent 版本表 解析错误", Bind(onText));
 }
@@ -52,7 +52,7 @@ void HotFixManager::ReadStreamingVersion() {
             ReadServerVersion();
         }
     };
-    const std::string url = BundleFolders::FileIn(GetReadStreamingBasePath(), kVersionTxt);
+    const std::string url = BundleFolders::FileIn(GetReadStreamingBasePath(), strVersionTxt);
     Log("第二步实际读取地址:{}", url);
     ReadTable(url, "解析 Streaming 版本表 出错", Bind(onText));
 }
@@ -70,7 +70,7 @@ void HotFixManager::ReadStreamingResInfo() {
             CopyStreamingBundles(*rows);
         }
     };
-    const std::string url = BundleFolders::FileIn(GetReadStreamingBasePath(), kResInfoTxt);
+    const std::string url = BundleFolders::FileIn(GetReadStreamingBasePath(), strResInfoTxt);
     Log("第三步、实际读取地址:{}", url);
     ReadTable(url, "解析Streaming 资源表 错误", Bind(onText));
 }
@@ -104,11 +104,11 @@ void HotFixManager::CopyStreamingTables() {
         ReadServerVersion();
     };
     const auto afterResInfo = [this, afterVersion](bool isCopied) {
-        if (isCopied) return CopyStreamingTable(kVersionTxt, Bind(afterVersion));
+        if (isCopied) return CopyStreamingTable(strVersionTxt, Bind(afterVersion));
         LogError("三、本地Persistent写入“资源表”错误");
         WaitForPlayer();
     };
-    CopyStreamingTable(kResInfoTxt, Bind(afterResInfo));
+    CopyStreamingTable(strResInfoTxt, Bind(afterResInfo));
 }
 
 void HotFixManager::CopyStreamingTable(const char* name, Callback<bool> then) {

@@ -46,7 +46,7 @@ void HotFixManager::ReadServerVersion() {
         }
         Complete();
     };
-    ReadTable(ServerFile(kVersionTxt), "获取网络 版本表 有问题", Bind(onText));
+    ReadTable(ServerFile(strVersionTxt), "获取网络 版本表 有问题", Bind(onText));
 }
 
 void HotFixManager::ReadServerResInfo() {
@@ -57,7 +57,7 @@ void HotFixManager::ReadServerResInfo() {
         Log("服务器资源长度:{}", listServerResInfo->size());
         ReadPersistentResInfo();
     };
-    ReadTable(ServerFile(kResInfoTxt), "获取网络 资源表 错误", Bind(onText));
+    ReadTable(ServerFile(strResInfoTxt), "获取网络 资源表 错误", Bind(onText));
 }
 
 void HotFixManager::RetryServerResInfo() {
@@ -77,7 +77,7 @@ void HotFixManager::ReadPersistentResInfo() {
         Log("Persistent资源长度:{}", rows->size());
         OfferUpdate(std::move(*rows));
     };
-    ReadTable(BundleFolders::FileIn(GetReadPersistentABPath(), kResInfoTxt), "获取Persistent 资源表 错误",
+    ReadTable(BundleFolders::FileIn(GetReadPersistentABPath(), strResInfoTxt), "获取Persistent 资源表 错误",
               Bind(onText));
 }
 
@@ -90,7 +90,7 @@ void HotFixManager::RepairPersistentResInfo() {
         WaitForPlayer();
     };
     if (std::exchange(m_hasRepairedResInfo, true)) return afterCopy(false);
-    CopyStreamingTable(kResInfoTxt, Bind(afterCopy));
+    CopyStreamingTable(strResInfoTxt, Bind(afterCopy));
 }
 
 void HotFixManager::OfferUpdate(ResTable listPersistentResInfo) {
@@ -136,7 +136,7 @@ void HotFixManager::DownloadBundles() {
 }
 
 void HotFixManager::DownloadTables() {
-    static constexpr std::array kTables = {kResInfoTxt, kVersionTxt};
+    static constexpr std::array kTables = {strResInfoTxt, strVersionTxt};
     Log("**************下载服务器双表**************");
     std::vector<Source> sources;
     for (const char* name : kTables) {
@@ -167,8 +167,8 @@ void HotFixManager::StoreServerTables(const Text& resInfo, const Text& version) 
         return StoreTable(name, file);
     };
     if (isResInfoGood && isVersionGood) {
-        isResInfoGood = store(kResInfoTxt, resInfo);
-        if (isResInfoGood) isVersionGood = store(kVersionTxt, version);
+        isResInfoGood = store(strResInfoTxt, resInfo);
+        if (isResInfoGood) isVersionGood = store(strVersionTxt, version);
     }
     if (!isResInfoGood) Log("七.下载服务器资源表错误");
     if (!isVersionGood) Log("七.下载服务器版本表错误");

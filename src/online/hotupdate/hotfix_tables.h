@@ -1,17 +1,16 @@
 #pragma once
 
-/// The two tables that describe a set of bundles. Each is JSON behind a byte-order mark.
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// The two tables that describe a set of bundles. Each is JSON behind a byte-order mark.
 namespace proDrav::hotupdate {
 
-inline constexpr const char* kProjectName = "Morvat";
-inline constexpr const char* kVersionTxt = "Version.txt";
-inline constexpr const char* kResInfoTxt = "ResInfoJson.txt";
+inline constexpr const char* strCurProjectName = "Morvat";
+inline constexpr const char* strVersionTxt = "Version.txt";
+inline constexpr const char* strResInfoTxt = "ResInfoJson.txt";
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct HotfixProInfo {

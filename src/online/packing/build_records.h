@@ -1,12 +1,11 @@
 #pragma once
 
-/// The records of the side that builds bundles and writes the hot update's two tables.
-
 #include <memory>
 #include <string>
 
 #include "online/hotupdate/hotfix_tables.h"
 
+/// The records of the side that builds bundles and writes the hot update's two tables.
 namespace proDrav {
 
 /// The first line of the version table.

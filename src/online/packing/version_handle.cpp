@@ -21,7 +21,7 @@ std::string ReplaceFirstLine(const std::string& text, const std::string& newLine
 }  // namespace
 
 bool SaveVersion(int version, std::string package) {
-    const std::string path = engine::Settings().streamingDir + "/" + hotupdate::kVersionTxt;
+    const std::string path = engine::Settings().streamingDir + "/" + hotupdate::strVersionTxt;
     if (!engine::FileExists(path)) engine::Log("创建路径:{}", path);
 
     std::string text = engine::ReadFile(path).value_or("");

@@ -21,13 +21,13 @@ engine::HostHandle LoginSctuet(HostSuccessAction success, HostFailureAction fail
 void AndroidManager::Start() {
     Object().KeepAcrossScenes();
     Object().SetName(kObjectName);
-    m_AUM = engine::HostBridge::PlayerField(engine::HostBridge::kCurrentActivity);
+    AUM = engine::HostBridge::PlayerField(engine::HostBridge::kCurrentActivity);
     KivGame::SetMono(this);
 }
 
 template <class Result, class... Args>
 Result AndroidManager::Call(std::string_view method, Args... args) {
-    if (m_AUM) return m_AUM->Call<Result>(method, std::move(args)...);
+    if (AUM) return AUM->Call<Result>(method, std::move(args)...);
     engine::Log("!!!AndroidManager AUM is null");
     return Result();
 }
@@ -65,11 +65,11 @@ std::string AndroidManager::GetPlatformName() { return Call<std::string>("queryP
 void AndroidManager::Shock(int time, int size) {
     if (engine::Prefs::GetInt("Shark", 0) == 0) return;
     Call("shock", size, time);
-    if (m_AUM) engine::Log("AUM Call shock");
+    if (AUM) engine::Log("AUM Call shock");
 }
 
 int AndroidManager::GetBangHeight() {
-    if (m_AUM) return m_AUM->Call<int>("obtainBangsHeight");
+    if (AUM) return AUM->Call<int>("obtainBangsHeight");
     engine::Log("!!!BangHeight AUM is null");
     return 0;
 }

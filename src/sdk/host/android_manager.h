@@ -54,7 +54,7 @@ private:
     Result Call(std::string_view method, Args... args);
 
     /// The host activity; null when there is none.
-    engine::HostHandle m_AUM;
+    engine::HostHandle AUM;
 };
 
 }  // namespace proDrav

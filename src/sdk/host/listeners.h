@@ -29,11 +29,11 @@ public:
 
 class OpenAdListener final : public ICallAndroidListener {
 public:
-    explicit OpenAdListener(HostTextAction callback) : m_callback(std::move(callback)) {}
+    explicit OpenAdListener(HostTextAction action) : callback(std::move(action)) {}
     void CallBack(const std::string& parameter) override;
 
 private:
-    HostTextAction m_callback;
+    HostTextAction callback;
 };
 
 using InvokeAndroidListener = OpenAdListener;
@@ -41,31 +41,31 @@ using InvokeAndroidListener = OpenAdListener;
 class UserCenterApiListener final : public IUserCenterApiListener {
 public:
     UserCenterApiListener(HostSuccessAction success, HostFailureAction failure)
-        : m_onSuccessCallback(std::move(success)), m_onFailedCallback(std::move(failure)) {}
+        : onSuccessCallback(std::move(success)), onFailedCallback(std::move(failure)) {}
     void onSuccess(int action, const std::string& json) override;
     void onFailed(int action, const std::string& json, int code) override;
 
 private:
-    HostSuccessAction m_onSuccessCallback;
-    HostFailureAction m_onFailedCallback;
+    HostSuccessAction onSuccessCallback;
+    HostFailureAction onFailedCallback;
 };
 
 /// The proxy of the host's reward listener.
 class ListenerAdapter final : public engine::HostObject {
 public:
-    explicit ListenerAdapter(std::unique_ptr<ICallAndroidListener> listener);
+    explicit ListenerAdapter(std::unique_ptr<ICallAndroidListener> target);
 
 private:
-    std::unique_ptr<ICallAndroidListener> m_listener;
+    std::unique_ptr<ICallAndroidListener> listener;
 };
 
 /// The proxy of the host's user centre listener.
 class LoginAdapter final : public engine::HostObject {
 public:
-    explicit LoginAdapter(std::unique_ptr<IUserCenterApiListener> listener);
+    explicit LoginAdapter(std::unique_ptr<IUserCenterApiListener> target);
 
 private:
-    std::unique_ptr<IUserCenterApiListener> m_listener;
+    std::unique_ptr<IUserCenterApiListener> listener;
 };
 
 }  // namespace proDrav

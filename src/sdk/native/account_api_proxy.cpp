@@ -13,10 +13,10 @@ struct LoginParam {
     CallbackSlot<KivAccount::LoginListenerPtr> loginListener;
 };
 
-LoginParam& CurrentLoginParam() { return engine::RunLocal<LoginParam>(); }
+LoginParam& currentLoginParam() { return engine::RunLocal<LoginParam>(); }
 
 void OnLoginFinish(int result, kivsdk::Text reason, int timestamp, kivsdk::Text token, kivsdk::Text openId) {
-    const KivAccount::LoginListenerPtr listener = CurrentLoginParam().loginListener.Take();
+    const KivAccount::LoginListenerPtr listener = currentLoginParam().loginListener.Take();
     if (!listener) return;
     engine::Guard([&] {
         if (result == kLoginSucceeded) listener->OnLoginSuccess({timestamp, CopyText(token), CopyText(openId)});
@@ -31,7 +31,7 @@ bool AccountApiProxy::isSupportLogin(NativeText loginType) {
 }
 
 void AccountApiProxy::login(NativeText loginType, const KivAccount::LoginListenerPtr& listener) {
-    CurrentLoginParam().loginListener.Exchange(listener);
+    currentLoginParam().loginListener.Exchange(listener);
     KIVSDK(Kivsdk_Account_login)(loginType, &OnLoginFinish);
 }
 

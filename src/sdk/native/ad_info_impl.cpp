@@ -20,31 +20,31 @@ int AdInfoImpl::getInt(const std::string& key, int fallback) const {
 
 NullableText AdInfoImpl::getValue(const std::string& key) const {
     const std::scoped_lock lock(m_mutex);
-    if (!m_isDestroyed) return m_adInfoCmap->getValue(key);
-    const std::string* value = m_cacheAdInfoMap.Find(key);
+    if (!isDestroyed) return adInfoCmap->getValue(key);
+    const std::string* value = cacheAdInfoMap.Find(key);
     return value ? NullableText(*value) : std::nullopt;
 }
 
 TextMap AdInfoImpl::getAllValue() const {
     const std::scoped_lock lock(m_mutex);
-    return m_isDestroyed ? m_cacheAdInfoMap : *m_adInfoCmap->toDictionary();
+    return isDestroyed ? cacheAdInfoMap : *adInfoCmap->toDictionary();
 }
 
 bool AdInfoImpl::containsKey(const std::string& key) const {
     const std::scoped_lock lock(m_mutex);
-    return m_isDestroyed ? m_cacheAdInfoMap.Find(key) != nullptr : m_adInfoCmap->containsKey(key);
+    return isDestroyed ? cacheAdInfoMap.Find(key) != nullptr : adInfoCmap->containsKey(key);
 }
 
 void AdInfoImpl::pointAt(kivsdk::Map map) {
     const std::scoped_lock lock(m_mutex);
-    if (!m_isDestroyed) m_adInfoCmap.emplace(map, false);
+    if (!isDestroyed) adInfoCmap.emplace(map, false);
 }
 
 void AdInfoImpl::destroy() {
     const std::scoped_lock lock(m_mutex);
-    if (std::exchange(m_isDestroyed, true)) return;
-    m_cacheAdInfoMap = *m_adInfoCmap->toDictionary();
-    m_adInfoCmap.reset();
+    if (std::exchange(isDestroyed, true)) return;
+    cacheAdInfoMap = *adInfoCmap->toDictionary();
+    adInfoCmap.reset();
 }
 
 }  // namespace proDrav

@@ -31,9 +31,9 @@ private:
 
     mutable std::mutex m_mutex;
     /// Mutable because reading a whole map goes through the handle's buffer.
-    mutable std::optional<CMap> m_adInfoCmap;
-    bool m_isDestroyed = false;
-    TextMap m_cacheAdInfoMap;
+    mutable std::optional<CMap> adInfoCmap;
+    bool isDestroyed = false;
+    TextMap cacheAdInfoMap;
 };
 
 }  // namespace proDrav

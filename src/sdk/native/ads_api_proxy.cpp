@@ -16,19 +16,19 @@ public:
     /// The advert's information as of this report, which need not carry a map.
     std::shared_ptr<AdInfoImpl> UpdateAdInfo(kivsdk::Map map) {
         const auto lock = LockBinding();
-        if (map == kivsdk::Map::None) return m_adInfo;
-        if (m_adInfo) {
-            m_adInfo->pointAt(map);
+        if (map == kivsdk::Map::None) return adInfo;
+        if (adInfo) {
+            adInfo->pointAt(map);
         } else {
-            m_adInfo = std::make_shared<AdInfoImpl>(map);
+            adInfo = std::make_shared<AdInfoImpl>(map);
         }
-        return m_adInfo;
+        return adInfo;
     }
 
     const KivAds::OpenAdCallbackPtr openAdCallback;
 
 private:
-    std::shared_ptr<AdInfoImpl> m_adInfo;
+    std::shared_ptr<AdInfoImpl> adInfo;
 };
 
 struct LoadAdParam {
@@ -36,20 +36,20 @@ struct LoadAdParam {
 };
 
 struct Pending {
-    RequestMap<std::shared_ptr<OpenAdParam>> openAdParamMap;
-    RequestMap<LoadAdParam> loadAdParamMap;
+    RequestMap<std::shared_ptr<OpenAdParam>> s_openAdParamMap;
+    RequestMap<LoadAdParam> s_loadAdParamMap;
 };
 
 Pending& ThePending() { return engine::RunLocal<Pending>(); }
 
 int AddOpenRequest(const KivAds::OpenAdCallbackPtr& callback) {
-    return ThePending().openAdParamMap.Add(std::make_shared<OpenAdParam>(callback));
+    return ThePending().s_openAdParamMap.Add(std::make_shared<OpenAdParam>(callback));
 }
 
 /// A report after which the advert goes on showing.
 template <void (OpenAdCallback::*Report)(const KivAds::AdInfoPtr&)>
 void OnProgress(int id, kivsdk::Map map) {
-    const auto request = ThePending().openAdParamMap.Find(id).value_or(nullptr);
+    const auto request = ThePending().s_openAdParamMap.Find(id).value_or(nullptr);
     if (!request || !request->openAdCallback) return;
     engine::Guard([&] { (*request->openAdCallback.*Report)(request->UpdateAdInfo(map)); });
 }
@@ -59,13 +59,13 @@ constexpr kivsdk::AdCallback OnClicked = &OnProgress<&OpenAdCallback::onClicked>
 constexpr kivsdk::AdCallback OnReward = &OnProgress<&OpenAdCallback::onReward>;
 
 void OnFail(int id, int errorCode, kivsdk::Text errorMsg) {
-    const auto request = ThePending().openAdParamMap.Take(id).value_or(nullptr);
+    const auto request = ThePending().s_openAdParamMap.Take(id).value_or(nullptr);
     if (!request || !request->openAdCallback) return;
     engine::Guard([&] { request->openAdCallback->onShowFail(errorCode, CopyText(errorMsg)); });
 }
 
 void OnClosed(int id, kivsdk::Map map) {
-    const auto request = ThePending().openAdParamMap.Take(id).value_or(nullptr);
+    const auto request = ThePending().s_openAdParamMap.Take(id).value_or(nullptr);
     if (!request || !request->openAdCallback) return;
     engine::Guard([&] {
         const std::shared_ptr<AdInfoImpl> adInfo = request->UpdateAdInfo(map);
@@ -75,7 +75,7 @@ void OnClosed(int id, kivsdk::Map map) {
 }
 
 void OnLoadFinish(int id, int loadedAdNum) {
-    if (const auto request = ThePending().loadAdParamMap.Take(id)) {
+    if (const auto request = ThePending().s_loadAdParamMap.Take(id)) {
         CallFromLibrary(request->loadAdFinishCallback, loadedAdNum);
     }
 }
@@ -104,7 +104,7 @@ void AdsApiProxy::openExpressAd(NativeText name, int width, int height, int perc
 void AdsApiProxy::loadAd(NativeText name, int width, int height, int loadCount, int loadTimeout,
                          const KivAds::LoadAdFinishCallback& callback) {
     const auto load = KIVSDK(Kivsdk_Ads_loadAd);
-    load(ThePending().loadAdParamMap.Add({callback}), name, width, height, loadCount, loadTimeout, OnLoadFinish);
+    load(ThePending().s_loadAdParamMap.Add({callback}), name, width, height, loadCount, loadTimeout, OnLoadFinish);
 }
 
 }  // namespace proDrav

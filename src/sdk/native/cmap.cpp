@@ -40,40 +40,40 @@ CMap::~CMap() {
 }
 
 void CMap::setValue(NativeText key, NativeText value) {
-    if (!m_isDestoryed) KIVSDK(kivsdk_cmap_setValue_str_str)(m_cmapPtr, key, value);
+    if (!isDestoryed) KIVSDK(kivsdk_cmap_setValue_str_str)(m_cmapPtr, key, value);
 }
 
 bool CMap::containsKey(NativeText key) const {
-    return !m_isDestoryed && KIVSDK(kivsdk_cmap_containsKey)(m_cmapPtr, key) != 0;
+    return !isDestoryed && KIVSDK(kivsdk_cmap_containsKey)(m_cmapPtr, key) != 0;
 }
 
 NullableText CMap::getValue(NativeText key, int valueSize) const {
-    if (m_isDestoryed) return std::nullopt;
+    if (isDestoryed) return std::nullopt;
     return ReadOutText(valueSize, [&](char* buffer) {
         KIVSDK(kivsdk_cmap_getValue)(m_cmapPtr, key, buffer, valueSize);
     });
 }
 
-int CMap::getSize() const { return m_isDestoryed ? 0 : KIVSDK(kivsdk_cmap_getSize)(m_cmapPtr); }
+int CMap::getSize() const { return isDestoryed ? 0 : KIVSDK(kivsdk_cmap_getSize)(m_cmapPtr); }
 
 const TextMap* CMap::toDictionary(int keySize, int valueSize) {
-    if (m_isDestoryed) return nullptr;
-    m_map.clear();
+    if (isDestoryed) return nullptr;
+    map.clear();
     const int size = getSize();
-    if (size <= 0) return &m_map;
+    if (size <= 0) return &map;
 
     const auto count = static_cast<std::size_t>(size);
     Slots keys(count, keySize);
     Slots values(count, valueSize);
     KIVSDK(kivsdk_cmap_getAllKeyValue)(m_cmapPtr, keys.Data(), values.Data(), keySize, valueSize);
-    for (std::size_t i = 0; i < count; ++i) m_map[keys.Text(i)] = values.Text(i);
-    return &m_map;
+    for (std::size_t i = 0; i < count; ++i) map[keys.Text(i)] = values.Text(i);
+    return &map;
 }
 
 void CMap::destroy() {
-    if (std::exchange(m_isDestoryed, true)) return;
+    if (std::exchange(isDestoryed, true)) return;
     const kivsdk::Map handle = std::exchange(m_cmapPtr, kivsdk::Map::None);
-    if (m_canDestroy) KIVSDK(kivsdk_cmap_cleanup)(handle);
+    if (canDestroy) KIVSDK(kivsdk_cmap_cleanup)(handle);
 }
 
 }  // namespace proDrav

@@ -11,8 +11,8 @@ class CMap {
 public:
     static constexpr int kTextSize = 64;
 
-    /// Wraps an existing map, and frees it only when `canDestroy`.
-    CMap(kivsdk::Map handle, bool canDestroy) : m_cmapPtr(handle), m_canDestroy(canDestroy) {}
+    /// Wraps an existing map, and frees it only when `isOwned`.
+    CMap(kivsdk::Map handle, bool isOwned) : m_cmapPtr(handle), canDestroy(isOwned) {}
     CMap();
     explicit CMap(const RequestParams& requestParams);
     ~CMap();
@@ -33,9 +33,9 @@ public:
 
 private:
     kivsdk::Map m_cmapPtr;
-    bool m_canDestroy;
-    bool m_isDestoryed = false;
-    TextMap m_map;
+    bool canDestroy;
+    bool isDestoryed = false;
+    TextMap map;
 };
 
 }  // namespace proDrav

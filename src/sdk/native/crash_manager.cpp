@@ -11,8 +11,8 @@
 namespace proDrav::CrashManager {
 namespace {
 
-constexpr LogPriority kAutoReportLogLevel = LogPriority::Error;
-constexpr bool kAutoQuitApplicationAfterReport = false;
+constexpr LogPriority autoReportLogLevel = LogPriority::Error;
+constexpr bool autoQuitApplicationAfterReport = false;
 /// Marks the reporter's own entries.
 constexpr std::string_view kOwnEntryMark = "[CrashAgent] <Log>";
 
@@ -67,7 +67,7 @@ void Send(const CrashReport& report, bool uncaught) {
     const std::string trace = TraceToSend(report.stackTrace);
     printLog(LogPriority::Error, "ReportException: {} {}\n*********\n{}\n*********", report.name, report.reason, trace);
 
-    const bool quitProgram = uncaught && kAutoQuitApplicationAfterReport;
+    const bool quitProgram = uncaught && autoQuitApplicationAfterReport;
     TheReporter().uncaughtAutoReportOnce = quitProgram;
     KivSdk::reportException(report.name, report.reason, trace, quitProgram);
 }
@@ -111,7 +111,7 @@ void unregisterPlexaExceptionHandler() { TheReporter().hooks.reset(); }
 
 void onPlexaLogCallbackHandler(std::string_view condition, std::string_view stackTrace, engine::LogLevel type) {
     const LogPriority priority = PriorityOf(type);
-    if (priority < kAutoReportLogLevel || !TheReporter().ReportsAutomatically()) return;
+    if (priority < autoReportLogLevel || !TheReporter().ReportsAutomatically()) return;
     if (condition.find(kOwnEntryMark) != std::string_view::npos) return;
     Send(CrashReport::FromLogEntry(priority, condition, stackTrace), true);
 }

@@ -35,19 +35,19 @@ class LoginListenerDelegate final : public LoginListener {
 public:
     LoginListenerDelegate(std::function<void(const LoginInfo&)> success,
                           std::function<void(const std::string&)> failure)
-        : m_onLoginSuccessDelegate(std::move(success)), m_onLoginFailureDelegate(std::move(failure)) {}
+        : onLoginSuccessDelegate(std::move(success)), onLoginFailureDelegate(std::move(failure)) {}
 
     void OnLoginSuccess(const LoginInfo& loginInfo) override {
-        if (m_onLoginSuccessDelegate) m_onLoginSuccessDelegate(loginInfo);
+        if (onLoginSuccessDelegate) onLoginSuccessDelegate(loginInfo);
     }
 
     void OnLoginFailure(const std::string& reason) override {
-        if (m_onLoginFailureDelegate) m_onLoginFailureDelegate(reason);
+        if (onLoginFailureDelegate) onLoginFailureDelegate(reason);
     }
 
 private:
-    std::function<void(const LoginInfo&)> m_onLoginSuccessDelegate;
-    std::function<void(const std::string&)> m_onLoginFailureDelegate;
+    std::function<void(const LoginInfo&)> onLoginSuccessDelegate;
+    std::function<void(const std::string&)> onLoginFailureDelegate;
 };
 
 }  // namespace KivAccount

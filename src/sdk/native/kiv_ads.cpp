@@ -4,30 +4,30 @@ namespace proDrav::KivAds {
 
 OpenAdCallbackDelegate::OpenAdCallbackDelegate(Report success, Failure fail, Report closed, Report clicked,
                                                Report reward)
-    : m_openAdSuccessCallback(std::move(success)),
-      m_openAdFailCallback(std::move(fail)),
-      m_openAdOnClosedCallback(std::move(closed)),
-      m_openAdOnClickedCallback(std::move(clicked)),
-      m_openAdOnRewardCallback(std::move(reward)) {}
+    : openAdSuccessCallback(std::move(success)),
+      openAdFailCallback(std::move(fail)),
+      openAdOnClosedCallback(std::move(closed)),
+      openAdOnClickedCallback(std::move(clicked)),
+      openAdOnRewardCallback(std::move(reward)) {}
 
 void OpenAdCallbackDelegate::onShowSuccess(const AdInfoPtr& adInfo) {
-    if (m_openAdSuccessCallback) m_openAdSuccessCallback(adInfo);
+    if (openAdSuccessCallback) openAdSuccessCallback(adInfo);
 }
 
 void OpenAdCallbackDelegate::onShowFail(int errorCode, const std::string& errorMsg) {
-    if (m_openAdFailCallback) m_openAdFailCallback(errorCode, errorMsg);
+    if (openAdFailCallback) openAdFailCallback(errorCode, errorMsg);
 }
 
 void OpenAdCallbackDelegate::onAdClosed(const AdInfoPtr& adInfo) {
-    if (m_openAdOnClosedCallback) m_openAdOnClosedCallback(adInfo);
+    if (openAdOnClosedCallback) openAdOnClosedCallback(adInfo);
 }
 
 void OpenAdCallbackDelegate::onClicked(const AdInfoPtr& adInfo) {
-    if (m_openAdOnClickedCallback) m_openAdOnClickedCallback(adInfo);
+    if (openAdOnClickedCallback) openAdOnClickedCallback(adInfo);
 }
 
 void OpenAdCallbackDelegate::onReward(const AdInfoPtr& adInfo) {
-    if (m_openAdOnRewardCallback) m_openAdOnRewardCallback(adInfo);
+    if (openAdOnRewardCallback) openAdOnRewardCallback(adInfo);
 }
 
 }  // namespace proDrav::KivAds

@@ -61,11 +61,11 @@ public:
     void onReward(const AdInfoPtr& adInfo) override;
 
 private:
-    Report m_openAdSuccessCallback;
-    Failure m_openAdFailCallback;
-    Report m_openAdOnClosedCallback;
-    Report m_openAdOnClickedCallback;
-    Report m_openAdOnRewardCallback;
+    Report openAdSuccessCallback;
+    Failure openAdFailCallback;
+    Report openAdOnClosedCallback;
+    Report openAdOnClickedCallback;
+    Report openAdOnRewardCallback;
 };
 
 using LoadAdFinishCallback = std::function<void(int loadedAdNum)>;

@@ -21,7 +21,7 @@ struct Pending {
     CallbackSlot<KivSdk::CheckAuditingCallback> checkAuditingCallback;
     CallbackSlot<KivSdk::JumpReturnListener> jumpMarketReturnListener;
     CallbackSlot<KivSdk::JumpReturnListener> openCommentReturnListener;
-    RequestMap<std::shared_ptr<SdkApiProxy::RequestApi>> requestApiMap;
+    RequestMap<std::shared_ptr<SdkApiProxy::RequestApi>> s_requestApiMap;
 };
 
 Pending& ThePending() { return engine::RunLocal<Pending>(); }
@@ -61,7 +61,7 @@ void OnRequestAppMainThread() {
 }
 
 void OnRequestApiFinish(int requestApiId, int errorCode, kivsdk::Text errorMsg, kivsdk::Text response) {
-    if (const auto request = ThePending().requestApiMap.Take(requestApiId)) {
+    if (const auto request = ThePending().s_requestApiMap.Take(requestApiId)) {
         (*request)->onRequestFinish(errorCode, CopyText(errorMsg), CopyText(response));
     }
 }
@@ -142,23 +142,23 @@ void SdkApiProxy::requestApi(const std::string& apiPath, const RequestParams& pa
     std::make_shared<RequestApi>(apiPath, params, timeout, callback)->request();
 }
 
-SdkApiProxy::RequestApi::RequestApi(std::string apiPath, RequestParams requestParams, int timeout,
+SdkApiProxy::RequestApi::RequestApi(std::string path, RequestParams params, int timeLimit,
                                     KivSdk::RequestApiCallback callback)
-    : m_apiPath(std::move(apiPath)),
-      m_requestParams(std::move(requestParams)),
-      m_timeout(timeout),
-      m_requestApiCallback(std::move(callback)) {}
+    : apiPath(std::move(path)),
+      requestParams(std::move(params)),
+      timeout(timeLimit),
+      requestApiCallback(std::move(callback)) {}
 
 void SdkApiProxy::RequestApi::request() {
-    if (std::exchange(m_isRequest, true)) return;
-    const int id = ThePending().requestApiMap.Add(shared_from_this());
-    const CMap params(m_requestParams);
-    KIVSDK(Kivsdk_requestApi)(id, m_apiPath.c_str(), params.cmapPtr(), m_timeout, &OnRequestApiFinish);
+    if (std::exchange(isRequest, true)) return;
+    const int id = ThePending().s_requestApiMap.Add(shared_from_this());
+    const CMap params(requestParams);
+    KIVSDK(Kivsdk_requestApi)(id, apiPath.c_str(), params.cmapPtr(), timeout, &OnRequestApiFinish);
 }
 
 void SdkApiProxy::RequestApi::onRequestFinish(int errorCode, const std::string& errorMsg, const std::string& response) {
     auto lock = LockBinding();
-    const KivSdk::RequestApiCallback callback = std::exchange(m_requestApiCallback, nullptr);
+    const KivSdk::RequestApiCallback callback = std::exchange(requestApiCallback, nullptr);
     lock.unlock();
     CallFromLibrary(callback, errorCode, errorMsg, response);
 }

@@ -12,7 +12,7 @@ public:
     /// One request to the platform's servers, which the binding shares until it is answered.
     class RequestApi : public std::enable_shared_from_this<RequestApi> {
     public:
-        RequestApi(std::string apiPath, RequestParams requestParams, int timeout, KivSdk::RequestApiCallback callback);
+        RequestApi(std::string path, RequestParams params, int timeLimit, KivSdk::RequestApiCallback callback);
 
         /// Sends it, the first time only.
         void request();
@@ -20,11 +20,11 @@ public:
         void onRequestFinish(int errorCode, const std::string& errorMsg, const std::string& response);
 
     private:
-        std::string m_apiPath;
-        RequestParams m_requestParams;
-        int m_timeout;
-        KivSdk::RequestApiCallback m_requestApiCallback;
-        bool m_isRequest = false;
+        std::string apiPath;
+        RequestParams requestParams;
+        int timeout;
+        KivSdk::RequestApiCallback requestApiCallback;
+        bool isRequest = false;
     };
 
     void init() override;

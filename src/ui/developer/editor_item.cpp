@@ -14,8 +14,8 @@ constexpr MapNodeType kFirstTypeWithVariants = MapNodeType::Hollow3;
 
 void EditorItem::SetClickAction(Callback<> action) { AddBtnClick(RTransform()->Get<Button>(), std::move(action)); }
 
-void EditorItem::SetType(MapNodeType type, engine::TexturePtr picture) {
-    m_type = type;
+void EditorItem::SetType(MapNodeType newType, engine::TexturePtr picture) {
+    type = newType;
     GetComponent<RawImage>("Image")->SetTexture(std::move(picture));
 }
 
@@ -23,13 +23,13 @@ void EditorItem::OfferVariants() {
     const Ref<engine::Dropdown> drop = GetComponent<engine::Dropdown>("Dropdown");
     if (!drop) return;
 
-    const bool hasVariants = m_type >= kFirstTypeWithVariants;
+    const bool hasVariants = type >= kFirstTypeWithVariants;
     Tools().SwitchObj(drop->Object(), hasVariants);
     Tools().SwitchObj(GetComponent("TxtColor"), hasVariants);
     const Callback<int> dropAction = Bind(&EditorItem::LogVariant);
     hasVariants ? drop->onValueChanged.Add(dropAction) : drop->onValueChanged.Remove(dropAction);
 }
 
-void EditorItem::LogVariant(int index) const { engine::Log("类型:{}   索引:{}", engine::EnumName(m_type), index); }
+void EditorItem::LogVariant(int index) const { engine::Log("类型:{}   索引:{}", engine::EnumName(type), index); }
 
 }  // namespace proDrav

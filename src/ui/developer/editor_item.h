@@ -11,8 +11,8 @@ class EditorItem final : public BindPrefab {
 public:
     void SetClickAction(Callback<> action);
 
-    MapNodeType Type() const { return m_type; }
-    void SetType(MapNodeType type, engine::TexturePtr picture);
+    MapNodeType Type() const { return type; }
+    void SetType(MapNodeType newType, engine::TexturePtr picture);
 
     /// A cell's template may carry a drop-down of variants, which only the later types offer.
     void OfferVariants();
@@ -21,7 +21,7 @@ private:
     void Init() override {}
     void LogVariant(int index) const;
 
-    MapNodeType m_type = MapNodeType::Not;
+    MapNodeType type = MapNodeType::Not;
 };
 
 }  // namespace proDrav

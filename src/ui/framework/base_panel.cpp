@@ -4,8 +4,8 @@
 
 namespace proDrav {
 
-void BasePanel::Create(panelLevel level) {
-    if (!m_myGo) m_myGo = UI().CreatePanel(m_path, level);
+void BasePanel::CreateMyself(std::string_view path, panelLevel level) {
+    if (!m_myGo) m_myGo = UI().CreatePanel(path, level);
     if (!m_myGo) return;
 
     // A hook may find that there is nothing to show, and close the panel.

@@ -22,8 +22,11 @@ public:
     void SetLevel(panelLevel level) { m_level = level; }
     void SetCom(const Ref<MainMono>& com) { Com = com; }
 
+    /// Runs first whenever the class is asked for, when there may be no panel yet. A class hides it with its own.
+    static void ShowPanelHandle() {}
+
     /// Makes the scene object and runs the start-up hooks; without a template, none of them.
-    void Create(panelLevel level);
+    void Create(panelLevel level) { CreateMyself(m_path, level); }
     virtual void DestroyMyself();
 
     /// Runs every time that the panel is asked for.
@@ -56,6 +59,8 @@ protected:
     panelLevel m_level = panelLevel::Normal;
 
 private:
+    void CreateMyself(std::string_view path, panelLevel level);
+
     bool m_isOpen = false;
 };
 

@@ -25,9 +25,9 @@ bool ModelStand::Show(int roleIndex) {
         engine::Log("没找到角色");
         return false;
     }
-    if (m_model && m_model != model) m_model->SetActive(false);
-    m_model = model;
-    m_model->SetActive(true);
+    if (m_objCurModel && m_objCurModel != model) m_objCurModel->SetActive(false);
+    m_objCurModel = model;
+    m_objCurModel->SetActive(true);
     return true;
 }
 
@@ -42,7 +42,7 @@ ObjectRef ModelStand::Load(int roleIndex) const {
 }
 
 void ModelStand::Play(std::string_view state) const {
-    if (m_model) m_model->Get<engine::Animator>()->Play(state);
+    if (m_objCurModel) m_objCurModel->Get<engine::Animator>()->Play(state);
 }
 
 void ModelStand::TurnByDragging(const ObjectRef& area) {
@@ -51,8 +51,8 @@ void ModelStand::TurnByDragging(const ObjectRef& area) {
 
 void ModelStand::OnDrag(const engine::Touch& touch) {
     const Vec2 last = std::exchange(m_v2LastPos, touch.position);
-    if (last == Vec2(0) || !m_model) return;
-    m_model->Rotate({0, last.x - touch.position.x, 0});
+    if (last == Vec2(0) || !m_objCurModel) return;
+    m_objCurModel->Rotate({0, last.x - touch.position.x, 0});
     Play("Diz");
 }
 

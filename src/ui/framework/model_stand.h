@@ -26,7 +26,7 @@ public:
     void TurnByDragging(const ObjectRef& area);
 
     /// Null before the first `Show`.
-    const ObjectRef& Model() const { return m_model; }
+    const ObjectRef& Model() const { return m_objCurModel; }
 
 private:
     ObjectRef Load(int roleIndex) const;
@@ -36,7 +36,7 @@ private:
     float m_scale = 1;
     /// Models that were shown before wait here, hidden.
     std::map<int, ObjectRef> m_charaModel;
-    ObjectRef m_model;
+    ObjectRef m_objCurModel;
     Vec2 m_v2LastPos{0};
 };
 

@@ -1,9 +1,8 @@
 #pragma once
 
-/// Rows of pips, which show a level or a stat.
-
 #include "framework/engine_names.h"
 
+/// Rows of pips, which show a level or a stat.
 namespace proDrav {
 
 /// Replaces the children of `row` by `count` copies of `pip`, which must lie outside it. The first `lit` of them show

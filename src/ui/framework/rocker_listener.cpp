@@ -5,15 +5,15 @@
 namespace proDrav {
 namespace {
 
-constexpr float kMaxDistance = 100;
+constexpr float maxDistance = 100;
 
 }  // namespace
 
-void RockerListener::Init(const ObjectRef& panel, Callback<Vec3> callback) {
+void RockerListener::Init(const ObjectRef& panel, Callback<Vec3> onMove) {
     m_goClickOutImg = panel->Find("Panel/Rocker/OutImg");
     m_goClickInImg = m_goClickOutImg->Find("ClickInImg");
     OriginPos = m_goClickOutImg->AnchoredPosition();
-    m_callback = std::move(callback);
+    callback = std::move(onMove);
 
     onPointerDown.Add(Bind(&RockerListener::Press));
     onDrag.Add(Bind(&RockerListener::Drag));
@@ -28,7 +28,7 @@ void RockerListener::Press(const engine::Touch& touch) {
 void RockerListener::Drag(const engine::Touch& touch) {
     const Vec2 offset = touch.position - clickPos;
     const float distance = glm::length(offset);
-    MoveKnob(distance > kMaxDistance ? offset * (kMaxDistance / distance) : offset);
+    MoveKnob(distance > maxDistance ? offset * (maxDistance / distance) : offset);
 }
 
 void RockerListener::Release(const engine::Touch& /*touch*/) {
@@ -38,7 +38,7 @@ void RockerListener::Release(const engine::Touch& /*touch*/) {
 
 void RockerListener::MoveKnob(Vec2 offset) {
     m_goClickInImg->SetAnchoredPosition(offset);
-    m_callback({offset.x, 0, offset.y});
+    callback({offset.x, 0, offset.y});
 }
 
 }  // namespace proDrav

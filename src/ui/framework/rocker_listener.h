@@ -9,9 +9,9 @@ namespace proDrav {
 /// relay of pointer events, which is how panels turn a model.
 class RockerListener final : public engine::PointerListener {
 public:
-    /// Makes a joystick of "Panel/Rocker/OutImg" and its knob below `panel`. The callback gets the knob's offset as
+    /// Makes a joystick of "Panel/Rocker/OutImg" and its knob below `panel`. `onMove` gets the knob's offset as
     /// (x, 0, z), and zero when the finger lifts.
-    void Init(const ObjectRef& panel, Callback<Vec3> callback);
+    void Init(const ObjectRef& panel, Callback<Vec3> onMove);
 
 private:
     void Press(const engine::Touch& touch);
@@ -24,7 +24,7 @@ private:
     /// The ring's place of rest, from its anchor, so that it follows a resize.
     Vec2 OriginPos;
     Vec2 clickPos;
-    Callback<Vec3> m_callback;
+    Callback<Vec3> callback;
 };
 
 }  // namespace proDrav

@@ -27,6 +27,7 @@ public:
     /// A panel that is open already stays on its layer and in its place, and is only shown again.
     template <class Panel>
     Ref<Panel> ShowPanel(panelLevel level) {
+        Panel::ShowPanelHandle();
         const auto make = []() -> std::unique_ptr<BasePanel> { return std::make_unique<Panel>(); };
         return static_cast<Panel*>(&Show(Panel::kName, level, make));
     }

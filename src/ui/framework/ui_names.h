@@ -1,7 +1,5 @@
 #pragma once
 
-/// The engine's controls by their short names. A file that uses one includes its header too.
-
 #include "framework/engine_names.h"
 
 namespace engine {
@@ -11,6 +9,7 @@ class RawImage;
 class Text;
 }  // namespace engine
 
+/// The engine's controls by their short names. A file that uses one includes its header too.
 namespace proDrav {
 
 using engine::Button;

@@ -1,10 +1,9 @@
 #pragma once
 
-/// What the panels that show a role all draw alike.
-
 #include "data/tables/records.h"
 #include "ui/framework/bind_ui.h"
 
+/// What the panels that show a role all draw alike.
 namespace proDrav {
 
 /// The role's row at the level that the player has raised it to, which also holds the price of the next level.

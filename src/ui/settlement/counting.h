@@ -1,11 +1,10 @@
 #pragma once
 
-/// What the two result screens share: their pace, and numbers that count up.
-
 #include <string>
 
 #include "ui/framework/ui_names.h"
 
+/// What the two result screens share: their pace, and numbers that count up.
 namespace proDrav {
 
 /// Everything on a result screen has come to rest after this long. What moves in two legs gives each a half.

@@ -121,9 +121,9 @@ ShopNormalItem& PanelShop::SelectedOffer() const {
 }
 
 void PanelShop::CountDown() {
-    const int64_t now = Shop().GetCurTimeSce();
-    const int64_t last = Progress().GetAutoRefreshNormalTime();
-    int64_t remaining = last - now + ShopSystem::RefreshTime;
+    const std::int64_t now = Shop().GetCurTimeSce();
+    const std::int64_t last = Progress().GetAutoRefreshNormalTime();
+    std::int64_t remaining = last - now + ShopSystem::RefreshTime;
     if (remaining <= 0) {
         Progress().SetAutoRefreshNormalTime(now);
         Refresh(RefreshType::Auto);

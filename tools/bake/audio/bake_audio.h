@@ -1,6 +1,6 @@
-/// The bake step for sounds and music.
 #pragma once
 
+/// The bake step for sounds and music.
 namespace bake {
 
 class Workshop;

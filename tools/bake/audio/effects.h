@@ -1,8 +1,8 @@
-/// The effects that tracks are sent to. Each adds only its own sound to the mix, as far as the mix is long.
 #pragma once
 
 #include "bake/audio/samples.h"
 
+/// The effects that tracks are sent to. Each adds only its own sound to the mix, as far as the mix is long.
 namespace bake::audio {
 
 /// A soft room that falls silent in `decay` seconds.

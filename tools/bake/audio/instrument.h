@@ -1,5 +1,3 @@
-/// An instrument is a stack of voices that sound together; each voice is an oscillator, a filter and an envelope.
-/// Times are in seconds, rates in hertz and intervals in semitones.
 #pragma once
 
 #include <optional>
@@ -7,6 +5,8 @@
 
 #include "bake/audio/samples.h"
 
+/// An instrument is a stack of voices that sound together; each voice is an oscillator, a filter and an envelope.
+/// Times are in seconds, rates in hertz and intervals in semitones.
 namespace bake::audio {
 
 enum class Wave { Sine, Triangle, Saw, Square, Noise };

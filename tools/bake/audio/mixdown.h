@@ -1,10 +1,10 @@
-/// Turns a score into finished sound.
 #pragma once
 
 #include <string>
 
 #include "bake/audio/score.h"
 
+/// Turns a score into finished sound.
 namespace bake::audio {
 
 /// Plays every track and brings the mix to the score's loudness. Music comes out exactly one loop long, with whatever

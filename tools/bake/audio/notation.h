@@ -1,10 +1,10 @@
-/// The note patterns of a score, as docs/content.md describes them. A mistake throws `std::invalid_argument`.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// The note patterns of a score, as docs/content.md describes them. A mistake throws `std::invalid_argument`.
 namespace bake::audio {
 
 /// Semitones, with A4 at 69.

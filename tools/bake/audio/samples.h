@@ -1,4 +1,3 @@
-/// The sample buffers and units that every stage of the synthesiser shares.
 #pragma once
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+/// The sample buffers and units that every stage of the synthesiser shares.
 namespace bake::audio {
 
 constexpr int kSampleRate = 44100;

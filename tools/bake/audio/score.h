@@ -1,4 +1,3 @@
-/// A sound or a piece of music, read and laid out in seconds, ready to be mixed.
 #pragma once
 
 #include <optional>
@@ -7,6 +6,7 @@
 #include "bake/audio/instrument.h"
 #include "bake/audio/notation.h"
 
+/// A sound or a piece of music, read and laid out in seconds, ready to be mixed.
 namespace bake::audio {
 
 struct Note {

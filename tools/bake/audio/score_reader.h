@@ -1,4 +1,3 @@
-/// Reads the sources under content/audio. A mistake is reported with its line.
 #pragma once
 
 #include <map>
@@ -7,6 +6,7 @@
 #include "bake/audio/score.h"
 #include "bake/source_node.h"
 
+/// Reads the sources under content/audio. A mistake is reported with its line.
 namespace bake::audio {
 
 using Instruments = std::map<std::string, Instrument>;

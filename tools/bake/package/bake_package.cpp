@@ -74,9 +74,9 @@ void BakePackage(Workshop& workshop) {
         workshop.Put(kStreamingDir + BundleFolders::BundleIn(BundleFolders::PlatformFolder(), asset.Name),
                      std::move(bundle));
     }
-    ProInfo info{hotupdate::kProjectName, ReadVersion(workshop.ContentDir() / "package.yaml")};
-    workshop.Put(kStreamingDir + hotupdate::kResInfoTxt, hotupdate::TableFile(engine::ToJson(rows)));
-    workshop.Put(kStreamingDir + hotupdate::kVersionTxt, hotupdate::TableFile(engine::ToJson(info)));
+    ProInfo info{hotupdate::strCurProjectName, ReadVersion(workshop.ContentDir() / "package.yaml")};
+    workshop.Put(kStreamingDir + hotupdate::strResInfoTxt, hotupdate::TableFile(engine::ToJson(rows)));
+    workshop.Put(kStreamingDir + hotupdate::strVersionTxt, hotupdate::TableFile(engine::ToJson(info)));
 }
 
 }  // namespace bake

@@ -17,7 +17,7 @@ constexpr int kTutorialFragments = 3;
 constexpr int kTutorialGold = 20;
 
 /// The start-up log reads the sixth row.
-constexpr size_t kMinPropRows = 6;
+constexpr std::size_t kMinPropRows = 6;
 
 std::array<int, 6> Stats(const CharacterProperty& row) {
     return {row.OriginBomb, row.OriginForce, row.OriginSpeed, row.MaxBomb, row.MaxForce, row.MaxSpeed};
@@ -34,7 +34,7 @@ bool Improves(const CharacterProperty& row, const CharacterProperty& below) {
 void CheckCharacters(const Sheet<CharacterProperty>& characters) {
     const auto& rows = characters.rows;
     characters.at.Require(std::ssize(rows) == int{kRoleCount * kRoleLevels}, "six roles of six levels need 36 rows");
-    for (size_t index = 0; index < rows.size(); ++index) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto& row = rows[index];
         const int position = static_cast<int>(index);
         row.at.Require(row.ID == RoleIdOf(0) + position && row.Level == position % kRoleLevels,
@@ -44,7 +44,7 @@ void CheckCharacters(const Sheet<CharacterProperty>& characters) {
                        "a stat needs 1 <= Origin <= Max <= 8");
         row.at.Require(row.Debris > 0 && row.Gold >= 0, "Debris must be above 0, and Gold not below");
         row.at.Require(row.Level == 0 || Improves(row, rows[index - 1]), "a level must raise a stat and lower none");
-        for (size_t other = index % kRoleLevels; other < index; other += kRoleLevels) {
+        for (std::size_t other = index % kRoleLevels; other < index; other += kRoleLevels) {
             row.at.Require(Stats(row) != Stats(rows[other]), "another role has the same stats at this level");
         }
     }

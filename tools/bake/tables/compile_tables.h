@@ -1,13 +1,12 @@
 #pragma once
 
-/// Turns the table and map sources into the sixteen binary tables, refusing any that break a rule of the game.
-
 #include <functional>
 #include <map>
 #include <string>
 
 #include "bake/tables/source_line.h"
 
+/// Turns the table and map sources into the sixteen binary tables, refusing any that break a rule of the game.
 namespace bake::tables {
 
 /// Gives the source at a path below content/tables/.

@@ -31,7 +31,7 @@ bool HasSize(const MapSource& map, Size size) { return map.Width() == size.width
 std::map<const MapCell*, int> StepsFrom(const MapSource& map, const MapCell& start, bool throughBoxes) {
     std::map<const MapCell*, int> steps{{&start, 0}};
     std::vector<const MapCell*> queue{&start};
-    for (size_t next = 0; next < queue.size(); ++next) {
+    for (std::size_t next = 0; next < queue.size(); ++next) {
         const MapCell* from = queue[next];
         for (const auto& [dx, dz] : kSides) {
             const MapCell* to = map.At(from->x + dx, from->z + dz);
@@ -92,7 +92,7 @@ void CheckMap(const Row<proDrav::MapGreateInfo>& row, const MapSource& map) {
 }  // namespace
 
 void CheckMaps(const MapSheet& sheet, const std::vector<MapSource>& maps) {
-    for (size_t index = 0; index < maps.size(); ++index) CheckMap(sheet.rows[index], maps[index]);
+    for (std::size_t index = 0; index < maps.size(); ++index) CheckMap(sheet.rows[index], maps[index]);
     for (const Size size : kSizes) {
         const auto count = std::ranges::count_if(maps, [&](const MapSource& map) { return HasSize(map, size); });
         sheet.at.Require(count >= kMinMapsPerSize, fmt::format("too few maps of {} x {}", size.width, size.height));
@@ -103,7 +103,7 @@ void CheckMatches(const MatchSheet& matches, const MapSheet& maps) {
     for (const auto& row : matches.rows) {
         row.at.Require(row.People > 0 && row.People % 2 == 0 && row.People <= kMaxPeople, "People is 2, 4, 6 or 8");
         row.at.Require(row.MapIndex >= 0 && row.MapIndex < std::ssize(maps.rows), "there is no such map");
-        row.at.Require(row.People <= maps.rows[static_cast<size_t>(row.MapIndex)].People,
+        row.at.Require(row.People <= maps.rows[static_cast<std::size_t>(row.MapIndex)].People,
                        "the map has too few start cells");
     }
 }

@@ -59,7 +59,7 @@ MapSource::MapSource(const SourceText& source) {
     const auto lines = source.Lines("//");
     SourceLine{source.file}.Require(lines.size() > 1, "a map needs a theme line and a grid");
     const int theme = ParseTheme(lines.front());
-    for (size_t index = lines.size() - 1; index > 0; --index) {
+    for (std::size_t index = lines.size() - 1; index > 0; --index) {
         const auto row = ParseRow(lines[index], Height(), theme);
         if (m_cells.empty()) m_width = static_cast<int>(row.size());
         lines[index].at.Require(std::ssize(row) == m_width, "this row and the bottom row differ in width");
@@ -71,10 +71,10 @@ MapSource::MapSource(const SourceText& source) {
 const MapCell* MapSource::At(int x, int z) const {
     const bool inside = x >= 0 && x < Width() && z >= 0 && z < Height();
     const int index = z * m_width + x;
-    return inside ? &m_cells[static_cast<size_t>(index)] : nullptr;
+    return inside ? &m_cells[static_cast<std::size_t>(index)] : nullptr;
 }
 
-const SourceLine& MapSource::LineOf(const MapCell& cell) const { return m_rowLines[static_cast<size_t>(cell.z)]; }
+const SourceLine& MapSource::LineOf(const MapCell& cell) const { return m_rowLines[static_cast<std::size_t>(cell.z)]; }
 
 std::string MapSource::ToMapString() const {
     proDrav::MapLayout layout{Width(), Height(), {}};

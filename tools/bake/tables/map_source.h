@@ -1,7 +1,5 @@
 #pragma once
 
-/// A map drawn as a grid of characters (see docs/content.md), and the map string that the game reads.
-
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@ struct MapCell {
     proDrav::NodeGroupType Group() const { return GroupOf(type); }
 };
 
+/// A map drawn as a grid of characters (see docs/content.md), and the map string that the game reads.
 class MapSource {
 public:
     explicit MapSource(const SourceText& source);

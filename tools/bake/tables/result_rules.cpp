@@ -18,14 +18,14 @@ constexpr int kSectionCount = 6;
 constexpr int kOpenEnded = -1;
 
 /// Checks `count` amounts, none of them negative.
-std::vector<int> CheckAmounts(const SourceLine& at, std::string_view text, size_t count) {
+std::vector<int> CheckAmounts(const SourceLine& at, std::string_view text, std::size_t count) {
     auto amounts = at.Ints(text, ',', count);
     at.Require(std::ranges::min(amounts) >= 0, "an amount is negative");
     return amounts;
 }
 
 /// Checks what the outcomes of a match pay, best outcome first.
-void CheckPayouts(const SourceLine& at, std::string_view text, size_t outcomes) {
+void CheckPayouts(const SourceLine& at, std::string_view text, std::size_t outcomes) {
     const auto payouts = CheckAmounts(at, text, outcomes);
     at.Require(std::ranges::adjacent_find(payouts, std::ranges::less_equal{}) == payouts.end(),
                fmt::format("in \"{}\" a better result must pay more", text));
@@ -75,7 +75,7 @@ void CheckSections(const Sheet<PatternSectionListDefine>& sections) {
     const auto& first = sections.rows.front();
     const auto bases = first.at.Parts(first.GroupNum, '|', kModes.size());
     const auto perKill = first.at.Parts(first.KillNum, '|', kModes.size());
-    for (size_t mode = 0; mode < kModes.size(); ++mode) {
+    for (std::size_t mode = 0; mode < kModes.size(); ++mode) {
         CheckPayouts(first.at, bases[mode], kModes[mode] == kPersonal ? 3 : 2);
         CheckAmounts(first.at, perKill[mode], 1);
     }

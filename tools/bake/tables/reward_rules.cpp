@@ -19,9 +19,9 @@ constexpr int kFullPrice = 10;
 constexpr int kFirstNormalGood = 10000;
 constexpr int kFirstInfiniteEntry = 20000;
 constexpr int kShopIdEnd = 30000;
-constexpr size_t kBoxItems = 3;
+constexpr std::size_t kBoxItems = 3;
 constexpr int kSignInDays = 7;
-constexpr size_t kMaxTiers = 5;
+constexpr std::size_t kMaxTiers = 5;
 
 std::vector<int> CatalogueIds() {
     std::vector<int> ids{ToId(RolePropsType::Box)};
@@ -106,7 +106,7 @@ void CheckEgg(const Row<PatternEggDefine>& egg, const Catalogue& catalogue) {
 }
 
 void CheckDiscounts(const Row<PatternShopDefine>& row) {
-    const size_t count = SplitPacked(row.Content, '|').size();
+    const std::size_t count = SplitPacked(row.Content, '|').size();
     for (const int tenths : row.at.Ints(row.Content, '|', count)) {
         row.at.Require(tenths > 0 && tenths < kFullPrice, "a discount is 1 to 9 tenths of the price");
     }
@@ -129,7 +129,7 @@ void CheckInfiniteEntry(const Row<PatternShopDefine>& row, const Catalogue& cata
 }
 
 /// Checks a group's tiers against the points that its tasks pay, and returns how many there are.
-size_t CheckTiers(const Sheet<PatternTaskListDefine>& tasks, GameOtherType group, const Catalogue& catalogue) {
+std::size_t CheckTiers(const Sheet<PatternTaskListDefine>& tasks, GameOtherType group, const Catalogue& catalogue) {
     const auto* row = tasks.Find(TierRowOf(group));
     if (!row) tasks.at.Fail(fmt::format("the tier row {} is missing", TierRowOf(group)));
     const auto tiers = SplitPacked(row->Content, '|');
@@ -152,7 +152,7 @@ size_t CheckTiers(const Sheet<PatternTaskListDefine>& tasks, GameOtherType group
 
 void CheckCatalogue(const Catalogue& catalogue) {
     const auto ids = CatalogueIds();
-    for (size_t index = 0; index < std::min(ids.size(), catalogue.rows.size()); ++index) {
+    for (std::size_t index = 0; index < std::min(ids.size(), catalogue.rows.size()); ++index) {
         const auto& row = catalogue.rows[index];
         row.at.Require(row.ID == ids[index], fmt::format("item {} belongs here", ids[index]));
         row.at.Require(!IsBomSkin(row.ID) || (row.ExtendValue1 >= 1 && row.ExtendValue1 <= kMaxSkinGrade),
@@ -213,7 +213,7 @@ void CheckTasks(const Sheet<PatternTaskListDefine>& tasks, const Catalogue& cata
         task.at.Require(task.TaskCount > 0 && task.RewardCount >= 0,
                         "TaskCount must be above 0, RewardCount not below");
     }
-    const size_t dayTiers = CheckTiers(tasks, GameOtherType::DayTask, catalogue);
+    const std::size_t dayTiers = CheckTiers(tasks, GameOtherType::DayTask, catalogue);
     tasks.at.Require(CheckTiers(tasks, GameOtherType::WeekTask, catalogue) == dayTiers,
                      "day and week need equally many tiers");
 }

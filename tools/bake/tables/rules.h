@@ -1,12 +1,11 @@
 #pragma once
 
-/// What the game's code relies on in its tables. Each check fails on the line that breaks a rule.
-
 #include <vector>
 
 #include "bake/tables/map_source.h"
 #include "bake/tables/table_source.h"
 
+/// What the game's code relies on in its tables. Each check fails on the line that breaks a rule.
 namespace bake::tables {
 
 using Catalogue = Sheet<proDrav::PatternPropsDefine>;

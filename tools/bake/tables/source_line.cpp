@@ -19,13 +19,13 @@ int SourceLine::Int(std::string_view text) const {
     return *value;
 }
 
-std::vector<std::string> SourceLine::Parts(std::string_view text, char separator, size_t count) const {
+std::vector<std::string> SourceLine::Parts(std::string_view text, char separator, std::size_t count) const {
     auto parts = engine::Split(text, separator);
     if (parts.size() != count) Fail(fmt::format("\"{}\" needs {} parts joined by '{}'", text, count, separator));
     return parts;
 }
 
-std::vector<int> SourceLine::Ints(std::string_view text, char separator, size_t count) const {
+std::vector<int> SourceLine::Ints(std::string_view text, char separator, std::size_t count) const {
     std::vector<int> values;
     for (const auto& part : Parts(text, separator, count)) values.push_back(Int(part));
     return values;

@@ -1,12 +1,11 @@
 #pragma once
 
-/// A place in a table or map source. Everything read from there is parsed strictly and blamed on it.
-
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// A place in a table or map source. Everything read from there is parsed strictly and blamed on it.
 namespace bake::tables {
 
 struct SourceLine {
@@ -15,9 +14,9 @@ struct SourceLine {
 
     int Int(std::string_view text) const;
     /// Splits into exactly `count` parts.
-    std::vector<std::string> Parts(std::string_view text, char separator, size_t count) const;
+    std::vector<std::string> Parts(std::string_view text, char separator, std::size_t count) const;
     /// Splits into exactly `count` integers.
-    std::vector<int> Ints(std::string_view text, char separator, size_t count) const;
+    std::vector<int> Ints(std::string_view text, char separator, std::size_t count) const;
 
     std::string file;
     int line = 1;

@@ -1,7 +1,5 @@
 #pragma once
 
-/// A table as its CSV source gives it: the game's own records, each with the line that it came from.
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "bake/tables/source_line.h"
 #include "data/tables/tables.h"
 
+/// A table as its CSV source gives it: the game's own records, each with the line that it came from.
 namespace bake::tables {
 
 template <class Record>
@@ -46,11 +45,11 @@ Sheet<Record> ParseSheet(const SourceText& source) {
     CheckHeader(lines.front(), columns);
 
     Sheet<Record> sheet{lines.front().at, {}};
-    for (size_t index = 1; index < lines.size(); ++index) {
+    for (std::size_t index = 1; index < lines.size(); ++index) {
         Row<Record> row{{}, lines[index].at};
         const auto cells = SplitCsv(lines[index]);
         row.at.Require(cells.size() == kFields.size(), "the row and the header differ in their number of cells");
-        for (size_t column = 0; column < cells.size(); ++column) {
+        for (std::size_t column = 0; column < cells.size(); ++column) {
             if (const auto& field = kFields[column]; field.number) {
                 row.*field.number = row.at.Int(cells[column]);
             } else {
