@@ -14,7 +14,6 @@ namespace proDrav {
 namespace {
 
 constexpr int kFirstSection = ToId(GameConfigType::Section);
-constexpr int kOpenEnded = -1;
 constexpr std::array kPatterns{GamePattern::Standard, GamePattern::TeamSports, GamePattern::Classical,
                                GamePattern::Personal};
 
@@ -45,7 +44,7 @@ SectionSystem::Range SectionSystem::GetCurSectionMaxExp(int sectionId) const {
     const auto* row = Find(sectionId);
     if (!row) return {0, 0};
     const auto [min, max] = PackedInts<2>(row->Score, '|');
-    return {min, max == kOpenEnded ? min : max};
+    return {min, max == PatternSectionListDefine::kOpenEnded ? min : max};
 }
 
 std::string_view SectionSystem::GetSectionName(int sectionId) const {

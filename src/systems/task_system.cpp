@@ -15,7 +15,6 @@
 namespace proDrav {
 namespace {
 
-constexpr int kMaxTiers = 5;
 constexpr int kCheatProgress = 100;
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kDaysPerWeek = 7;
@@ -158,7 +157,7 @@ void TaskSystem::Restart(Group& group, std::string_view stamp) {
     group.save.TaskSaveItems.clear();
     JsonSaveOpera::Instance().UpdateSaveJsonData<TaskSave>(EnumToStr(group.type));
     Progress().SetTaskTag(group.pointsTag, 0);
-    for (int tier = 0; tier < kMaxTiers; ++tier) Progress().SetTaskTag(ClaimTag(group, tier), 0);
+    for (int tier = 0; tier < Task::kMaxTiers; ++tier) Progress().SetTaskTag(ClaimTag(group, tier), 0);
     // Last, so that a reset that is cut short is done again.
     Progress().SetTaskTag(group.stampTag, stamp);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/main_manager.h"
 #include "support/driver_test.h"
+#include "support/in_panel.h"
 #include "systems/rewards.h"
 #include "ui/lobby/panel_main.h"
 #include "ui/popups/panel_add_money.h"
@@ -18,15 +19,16 @@
 namespace proDrav {
 namespace {
 
+using support::In;
+
 class LobbyTest : public support::DriverTest {
 protected:
-    static ObjectRef InLobby(std::string_view path) { return UI().GetPanel<PanelMain>()->Object()->Find(path); }
-    static ObjectRef Cards() { return UI().GetPanel<PanelReward>()->Object()->Find("window/NodeScrollReward/Content"); }
+    static ObjectRef Cards() { return In<PanelReward>("window/NodeScrollReward/Content"); }
 };
 
 TEST_F(LobbyTest, LoadingBarRunsItsLengthInFiveSeconds) {
     Play("tap PanelStart/Button\nuntil PanelStartLoading\nwait 4.9\ngone PanelMain 0\nuntil PanelMain 0.2");
-    const ObjectRef window = InLobby("../PanelStartLoading(Clone)/window");
+    const ObjectRef window = In<PanelMain>("../PanelStartLoading(Clone)/window");
     EXPECT_EQ(window->Find<Text>("TxtProgress")->GetText(), "100");
     EXPECT_NEAR(window->Find("ImgPoint")->LocalPosition().x, window->Find("ImgBar")->LocalRect().max.x, 0.1);
 }
@@ -35,8 +37,8 @@ TEST_F(LobbyTest, ShowsTheStoredProgressAndGrantsTheFirstRunData) {
     EnterLobby("set MyBest 1\nset CharacterIndex 2\nset BombIndex 5\nset CurPlayLevel 7\nset CurPlayExp 250\n");
     Play("expect TxtName 企鹅船长\nexpect TxtLevel LV7\nexpect TxtSectionName 青铜\nuntil Character/CharacterC");
     Play("gone BtnSign 0\nwait 1\ngone BtnOppo 0");
-    EXPECT_EQ(InLobby("Panel/NodeUserMsg/ImgBar")->Get<Image>()->FillAmount(), 0.25f);
-    const auto bomb = InLobby("Panel/Character/Bomb/Model/Bomb")->Get<engine::Surface>();
+    EXPECT_EQ(In<PanelMain>("Panel/NodeUserMsg/ImgBar")->Get<Image>()->FillAmount(), 0.25f);
+    const auto bomb = In<PanelMain>("Panel/Character/Bomb/Model/Bomb")->Get<engine::Surface>();
     EXPECT_EQ(bomb->GetMaterial()->GetTexture("_MainTex"), LoadItemIcon(3005));
     EXPECT_EQ(Progress().GetRoleHasSkin(), (std::vector{3000, 3001}));
     EXPECT_EQ(Progress().GetRoleAttribute(1000).CurLevel, 1);
@@ -57,7 +59,7 @@ TEST_F(LobbyTest, SignInBadgeFollowsTheDaysClaimed) {
 
 TEST_F(LobbyTest, DraggingTurnsTheModel) {
     EnterLobby();
-    const ObjectRef model = InLobby("Panel/Character/CharacterA(Clone)");
+    const ObjectRef model = In<PanelMain>("Panel/Character/CharacterA(Clone)");
     Play("drag Character/Drag 10 0\nrelease");
     const float before = engine::ToEuler(model->LocalRotation()).y;
     Play("drag Character/Drag 50 0\nrelease");
@@ -69,7 +71,7 @@ TEST_F(LobbyTest, WhilePairingOnlyCancelTakesAPress) {
     EnterLobby();
     Play("tap BtnClassicGame\nuntil BGGroup/ClassicGame 0\ngone BGGroup/StandGame 0\nexpect WaitTime 00:00");
     for (const char* path : {"Panel/BtnSetting", "Panel/NodeBottom/BtnRole", "Panel/NodeMoney/Gold/BtnAddGold"}) {
-        EXPECT_EQ(engine::Pointers::HitTest(InLobby(path)->Position())->Object().Name(), "NodePairing") << path;
+        EXPECT_EQ(engine::Pointers::HitTest(In<PanelMain>(path)->Position())->Object().Name(), "NodePairing") << path;
     }
     Play("wait 0.8\ntap BtnCancel\nwait 2\nuntil NodeGame 0");
 
@@ -83,7 +85,7 @@ TEST_F(LobbyTest, RandomButtonReachesEveryMode) {
     for (int i = 0; i < 24; ++i) {
         Play("tap BtnRandomGame");
         for (const std::string picture : {"StandGame", "GroupGame", "ClassicGame", "SelfGame"}) {
-            if (InLobby("Panel/NodePairing/BGGroup/" + picture)->IsActive()) pictures.insert(picture);
+            if (In<PanelMain>("Panel/NodePairing/BGGroup/" + picture)->IsActive()) pictures.insert(picture);
         }
         Play("tap BtnCancel");
     }

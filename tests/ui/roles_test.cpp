@@ -9,6 +9,7 @@
 #include "framework/main_mono.h"
 #include "framework/tools_manager.h"
 #include "support/driver_test.h"
+#include "support/in_panel.h"
 #include "systems/rewards.h"
 #include "systems/section_system.h"
 #include "ui/lobby/panel_user_info.h"
@@ -17,6 +18,8 @@
 
 namespace proDrav {
 namespace {
+
+using support::In;
 
 class RolesTest : public support::DriverTest {
 protected:
@@ -32,11 +35,6 @@ protected:
         record.CurLevel = level;
         record.CurDebris = fragments;
         Progress().UpdateRoleAttribute(roleId, record);
-    }
-
-    template <class Panel>
-    static ObjectRef In(std::string_view path) {
-        return UI().GetPanel<Panel>()->Object()->Find(path);
     }
 
     /// '*' for a lit pip, '.' for a dark one and '?' for one that blinks.

@@ -12,6 +12,7 @@
 #include "sdk/main_thread_dispatcher.h"
 #include "sdk/native/kiv_sdk.h"
 #include "support/driver_test.h"
+#include "support/in_panel.h"
 #include "systems/rewards.h"
 #include "systems/section_system.h"
 #include "systems/task_system.h"
@@ -21,6 +22,8 @@
 
 namespace proDrav {
 namespace {
+
+using support::In;
 
 constexpr int kStartGold = 20;
 // What `Win` is worth: five kills in Standard.
@@ -55,11 +58,6 @@ protected:
     }
 
     int Number(const std::string& path) { return std::stoi(Play("text " + path)); }
-
-    template <class Panel>
-    static ObjectRef In(std::string_view path) {
-        return UI().GetPanel<Panel>()->Object()->Find(path);
-    }
 
     static std::string Pose() {
         return In<PanelSettlementMsg>("window/Hero/NodeCharacter")->Child(0)->Get<engine::Animator>()->State();

@@ -5,6 +5,7 @@
 #include "data/bin_data_reader.h"
 #include "engine/ui/raw_image.h"
 #include "support/driver_test.h"
+#include "support/in_panel.h"
 #include "systems/rewards.h"
 #include "systems/task_system.h"
 #include "ui/popups/panel_money_less.h"
@@ -47,7 +48,7 @@ protected:
         Play("tap PanelMain/BtnEgg");
     }
 
-    static ObjectRef Window() { return UI().GetPanel<PanelEgg>()->Object()->Find("window"); }
+    static ObjectRef Window() { return support::In<PanelEgg>("window"); }
     static ObjectRef OnReel(int reel, std::string_view name) {
         return Window()->Find(fmt::format("Scrolling{}/Line/{}", reel, name));
     }

@@ -24,7 +24,6 @@ namespace proDrav {
 namespace {
 
 constexpr int kTeamCount = 2;
-constexpr int kMaxPeople = 8;
 constexpr float kOverviewHeight = 200;
 
 // The start sequence, in seconds from the match's entry.
@@ -67,7 +66,7 @@ std::string SingleLevelHandle::CountMapData() {
 }
 
 void SingleLevelHandle::InitScore(GamePattern pattern) {
-    m_listScore.assign(pattern == GamePattern::Personal ? kMaxPeople : kTeamCount, 0);
+    m_listScore.assign(pattern == GamePattern::Personal ? MatchInfo::kMaxPeople : kTeamCount, 0);
 }
 
 void SingleLevelHandle::OnGenerate(const std::string& mapData) {
@@ -80,7 +79,8 @@ void SingleLevelHandle::OnGenerate(const std::string& mapData) {
     UI().HidePanel<PanelEditor>();
 
     // A test match that is the first of all fills the map's start cells with two equal teams.
-    const int people = m_intProple > 0 ? m_intProple : std::clamp(startCells / 2 * 2, kTeamCount, kMaxPeople);
+    const int people =
+        m_intProple > 0 ? m_intProple : std::clamp(startCells / 2 * 2, kTeamCount, MatchInfo::kMaxPeople);
     const GamePattern pattern = Main().GetGamePattern();
     m_stage = Stage::Playing;
     InitScore(pattern);

@@ -79,6 +79,8 @@ struct MapGreateInfo {
 
 /// One way to play a mode. The four modes' tables share this layout.
 struct MatchInfo {
+    static constexpr int kMaxPeople = 8;
+
     int ID = 0;
     int People = 0;    ///< Participants, the player included.
     int MapIndex = 0;  ///< List position in the map table.
@@ -192,9 +194,11 @@ struct PatternGameListDefine {
 
 /// One ranked section.
 struct PatternSectionListDefine {
+    static constexpr int kOpenEnded = -1;
+
     int ID = 0;
     std::string Name = kNoData;
-    std::string Score = kNoData;     ///< "min|max"; a max of -1 marks the top section.
+    std::string Score = kNoData;     ///< "min|max"; a max of `kOpenEnded` marks the top section.
     std::string GroupNum = kNoData;  ///< Base points of each mode; read from the first row only.
     std::string KillNum = kNoData;   ///< Points per kill of each mode; read from the first row only.
     int EntryNum = 0;                ///< Points that a match in this section costs.
@@ -226,6 +230,8 @@ struct PatternSignListDefine {
 
 /// One task, or the reward tiers of a task group.
 struct PatternTaskListDefine {
+    static constexpr int kMaxTiers = 5;
+
     int ID = 0;
     std::string Name = kNoData;
     std::string Content = kNoData;

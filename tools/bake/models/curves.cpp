@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <numbers>
 
 namespace bake::models {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kFewestCircleSteps = 5;
 constexpr float kStarWaist = 0.52f;
 

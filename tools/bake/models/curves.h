@@ -1,11 +1,14 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <numbers>
 #include <vector>
 
 /// Flat curves, cut into as few straight pieces as a tolerance allows: the distance by which a piece may miss the
 /// true curve. The tolerance is all that tells a model's two levels of detail apart.
 namespace bake::models {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 using Outline = std::vector<glm::vec2>;
 

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
-#include <numbers>
 
 namespace bake::models {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLeastArea = 1e-9f;
 
 using Polygon = std::vector<Surface::Point>;

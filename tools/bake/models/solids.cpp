@@ -4,12 +4,9 @@
 #include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
-#include <numbers>
 
 namespace bake::models {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 using Ring = std::vector<glm::vec3>;
 

@@ -10,6 +10,7 @@
 namespace bake::tables {
 namespace {
 
+using proDrav::MatchInfo;
 using proDrav::NodeGroupType;
 
 struct Size {
@@ -101,7 +102,8 @@ void CheckMaps(const MapSheet& sheet, const std::vector<MapSource>& maps) {
 
 void CheckMatches(const MatchSheet& matches, const MapSheet& maps) {
     for (const auto& row : matches.rows) {
-        row.at.Require(row.People > 0 && row.People % 2 == 0 && row.People <= kMaxPeople, "People is 2, 4, 6 or 8");
+        row.at.Require(row.People > 0 && row.People % 2 == 0 && row.People <= MatchInfo::kMaxPeople,
+                       "People is 2, 4, 6 or 8");
         row.at.Require(row.MapIndex >= 0 && row.MapIndex < std::ssize(maps.rows), "there is no such map");
         row.at.Require(row.People <= maps.rows[static_cast<std::size_t>(row.MapIndex)].People,
                        "the map has too few start cells");
@@ -110,7 +112,7 @@ void CheckMatches(const MatchSheet& matches, const MapSheet& maps) {
 
 void CheckPersonalMatches(const MatchSheet& matches, const MapSheet& maps) {
     CheckMatches(matches, maps);
-    matches.at.Require(std::ranges::count(matches.rows, kMaxPeople, &proDrav::MatchInfo::People) > 0,
+    matches.at.Require(std::ranges::count(matches.rows, MatchInfo::kMaxPeople, &MatchInfo::People) > 0,
                        "Personal needs a match of eight");
 }
 

@@ -15,7 +15,6 @@ using namespace proDrav;
 constexpr std::array<std::string_view, 4> kModes{"Standard", "TeamSports", "Classical", "Personal"};
 constexpr std::string_view kPersonal = kModes.back();
 constexpr int kSectionCount = 6;
-constexpr int kOpenEnded = -1;
 
 /// Checks `count` amounts, none of them negative.
 std::vector<int> CheckAmounts(const SourceLine& at, std::string_view text, std::size_t count) {
@@ -67,8 +66,9 @@ void CheckSections(const Sheet<PatternSectionListDefine>& sections) {
         row.at.Require(row.ID == id++, "sections count up from 4000");
         const auto range = row.at.Ints(row.Score, '|', 2);
         row.at.Require(range[0] == reached, fmt::format("the range must start at {}", reached));
-        row.at.Require(&row == &sections.rows.back() ? range[1] == kOpenEnded : range[1] > range[0],
-                       "a range ends above its start, and only the last one with -1");
+        row.at.Require(
+            &row == &sections.rows.back() ? range[1] == PatternSectionListDefine::kOpenEnded : range[1] > range[0],
+            "a range ends above its start, and only the last one with -1");
         row.at.Require(row.EntryNum >= 0, "the entry fee is negative");
         reached = range[1];
     }

@@ -21,7 +21,6 @@ constexpr int kFirstInfiniteEntry = 20000;
 constexpr int kShopIdEnd = 30000;
 constexpr std::size_t kBoxItems = 3;
 constexpr int kSignInDays = 7;
-constexpr std::size_t kMaxTiers = 5;
 
 std::vector<int> CatalogueIds() {
     std::vector<int> ids{ToId(RolePropsType::Box)};
@@ -133,7 +132,8 @@ std::size_t CheckTiers(const Sheet<PatternTaskListDefine>& tasks, GameOtherType 
     const auto* row = tasks.Find(TierRowOf(group));
     if (!row) tasks.at.Fail(fmt::format("the tier row {} is missing", TierRowOf(group)));
     const auto tiers = SplitPacked(row->Content, '|');
-    row->at.Require(!tiers.empty() && tiers.size() <= kMaxTiers, "a group has one to five tiers");
+    row->at.Require(!tiers.empty() && tiers.size() <= PatternTaskListDefine::kMaxTiers,
+                    "a group has one to five tiers");
     int needed = 0;
     for (const auto& text : tiers) {
         const auto tier = row->at.Ints(text, '&', 3);

@@ -12,8 +12,6 @@ using Catalogue = Sheet<proDrav::PatternPropsDefine>;
 using MapSheet = Sheet<proDrav::MapGreateInfo>;
 using MatchSheet = Sheet<proDrav::MatchInfo>;
 
-inline constexpr int kMaxPeople = 8;
-
 /// `maps` holds the grid of each row of `sheet`.
 void CheckMaps(const MapSheet& sheet, const std::vector<MapSource>& maps);
 void CheckMatches(const MatchSheet& matches, const MapSheet& maps);
