@@ -12,13 +12,6 @@ SandboxTest::SandboxTest()
           m_log.emplace_back(level, message);
       }) {
     SetLogEcho(LogLevel::Warning);
-    // Only the folders of the build: a developer's own servers and saves stay out of reach.
-    const RunSettings build = RunSettings::FromEnvironment();
-    m_settings.resourceDir = build.resourceDir;
-    m_settings.streamingDir = build.streamingDir;
-    m_settings.libraryDir = build.libraryDir;
-    m_settings.dataDir = m_dataDir.Path();
-    m_settings.seed = 1;
 }
 
 void SandboxTest::TearDown() { EXPECT_EQ(TakeLog(LogLevel::Exception), std::vector<std::string>()); }

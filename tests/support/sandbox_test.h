@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/settings.h"
-#include "engine/core/wall_clock.h"
+#include "support/sandbox_settings.h"
 #include "support/temp_dir.h"
 
 namespace support {
@@ -16,9 +15,6 @@ namespace support {
 /// A test fails if an exception was logged that it did not take with `TakeLog`.
 class SandboxTest : public testing::Test {
 protected:
-    /// A Tuesday morning.
-    static constexpr engine::DateTime kFirstDate{2027, 1, 5, 9};
-
     SandboxTest();
 
     void TearDown() override;
@@ -29,7 +25,7 @@ protected:
     std::vector<std::string> TakeLog(engine::LogLevel level);
 
     TempDir m_dataDir;
-    engine::RunSettings m_settings;
+    engine::RunSettings m_settings = SandboxSettings(m_dataDir.Path());
     /// Whether a game starts with the tutorial still to play.
     bool m_isNewPlayer = false;
 
