@@ -129,7 +129,7 @@ void PlayDataManager::SetInfiniteShopBuyIndex(int defIndex) {
 }
 
 std::int64_t PlayDataManager::GetAutoRefreshNormalTime() const {
-    return engine::ParseInt64(GetText(AutoRefreshNormalShopTime)).value_or(0);
+    return std::max<std::int64_t>(engine::ParseInt64(GetText(AutoRefreshNormalShopTime)).value_or(0), 0);
 }
 
 void PlayDataManager::SetAutoRefreshNormalTime(std::int64_t seconds) {

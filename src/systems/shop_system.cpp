@@ -13,6 +13,8 @@ namespace proDrav {
 namespace {
 
 constexpr std::string_view kSaveKey = "normalShop";
+/// Keeps what a damaged save multiplies up to within 64 bits.
+constexpr float kFarBeyondAnyPrice = 1e15f;
 
 bool BelongsTo(ShopType shop, int rowId) { return rowId >= ToId(shop) && rowId < ToId(shop) + ShopSystem::MaxShopId; }
 
@@ -91,7 +93,8 @@ int ShopSystem::GetPrice(const NormalShop& slot) {
     if (slot.Cheap <= 0) return slot.MoneyNum;
     // Single precision and this order of operations decide the last coin of some prices.
     const float share = static_cast<float>(10 - slot.Cheap) / -10.0f + 1.0f;
-    return Saturate(static_cast<std::int64_t>(share * static_cast<float>(slot.MoneyNum) * 100.0f) / 100);
+    const float hundredths = share * static_cast<float>(slot.MoneyNum) * 100.0f;
+    return Saturate(static_cast<std::int64_t>(std::clamp(hundredths, -kFarBeyondAnyPrice, kFarBeyondAnyPrice)) / 100);
 }
 
 const InfiniteShop& ShopSystem::InfiniteAhead(int steps) const {

@@ -17,7 +17,7 @@ TEST_P(FuzzCases, DoNoHarm) {
     const fs::path folder = fs::path(MORVAT_PROJECT_DIR) / "tests/fuzz/cases" / GetParam().name;
     ASSERT_FALSE(fs::is_empty(folder));
     Rig rig;
-    for (const fs::path file : fs::directory_iterator(folder)) {
+    for (const fs::path& file : fs::directory_iterator(folder)) {
         SCOPED_TRACE(file.filename());
         EXPECT_NO_THROW(GetParam().run(rig, engine::ReadFile(file).value()));
         EXPECT_NO_THROW(rig.RequireNoException());

@@ -63,6 +63,7 @@ void GoShopping() {
     for (const NormalShop& slot : shop.GetNormalShopList(RefreshType::Auto, false)) {
         if (TryPay(slot.MoneyType, ShopSystem::GetPrice(slot))) GrantReward(slot.BaseShop.Id, slot.BaseShop.Count);
     }
+    Require(Progress().GetAutoRefreshNormalTime() >= 0, "the time since the last refresh may overflow");
     shop.ChangeCurCanBuyInfiniteIndex(1);
     Require(!shop.GetInfiniteShopList().empty(), "the endless shop has ended");
 

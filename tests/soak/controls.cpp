@@ -27,7 +27,7 @@ std::string ScreenOf(SceneObject& control) {
 /// The middle, or else another place: a backdrop is covered in the middle, and a list's item may be half cut off.
 std::optional<Vec2> PointOn(SceneObject& control, Dice& dice) {
     const Rect rect = control.LocalRect();
-    for (const Vec2 share : {Vec2(0.5f), Vec2{dice.Share(), dice.Share()}}) {
+    for (const Vec2& share : {Vec2(0.5f), Vec2{dice.Share(), dice.Share()}}) {
         const Vec2 point = control.ToWorld({rect.min + rect.Size() * share, 0});
         if (!Rect{{0, 0}, Screen::CanvasSize()}.Contains(point)) continue;
         const Ref<PointerTarget> taker = Pointers::HitTest(point);

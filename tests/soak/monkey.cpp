@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/frame_time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/host/screen.h"
 #include "engine/render/renderer.h"
@@ -23,6 +24,7 @@ constexpr int kTapFinger = 2;
 constexpr int kOtherTapFinger = 3;
 
 constexpr std::size_t kTrailLength = 40;
+constexpr std::size_t kFewControls = 4;
 constexpr int kDay = 86'400;
 
 constexpr const char* kKeys[] = {"Space", "Space", "Space", "Q", "P", "W", "E",      "E",      "E",
@@ -40,7 +42,7 @@ void Monkey::Act() {
     static constexpr Move kMishaps[] = {
         {2, &Monkey::Restart},    {5, &Monkey::JumpDate},  {8, &Monkey::ChangeVideoAnswer},
         {2, &Monkey::OpenCheats}, {4, &Monkey::LoseFocus}, {2, &Monkey::Resize},
-        {12, &Monkey::Draw}};
+        {20, &Monkey::Draw}};
     static constexpr Move kGestures[] = {{55, &Monkey::Tap},  {8, &Monkey::DoubleTap}, {8, &Monkey::TapTwoAtOnce},
                                          {17, &Monkey::Drag}, {2, &Monkey::Wheel},     {9, &Monkey::Key},
                                          {1, &Monkey::Type}};
@@ -57,11 +59,12 @@ void Monkey::MakeOneOf(std::span<const Move> moves) {
     (this->*move->make)();
 }
 
-/// Mostly too short for a window to finish opening. It is longer while there is next to nothing to press, and in a
-/// match, or those stretches would use up most of the gestures.
+/// Mostly too short for a window to finish opening. It is longer in a match and while there is little to press, or
+/// those stretches would use up most of the gestures, and every pairing would be cancelled.
 void Monkey::Pause() {
-    const bool isDull = UI().IsOpen("PanelGame") || ReachableControls(m_dice, 2).size() < 2;
-    m_driver.Step(1 + m_dice.Below(isDull || m_dice.OnceIn(20) ? 90 : 8));
+    const bool isBare = ReachableControls(m_dice, kFewControls).size() < kFewControls;
+    if (isBare && m_dice.OnceIn(5)) return m_driver.Step(4 * Time::kFramesPerSecond);
+    m_driver.Step(1 + m_dice.Below(UI().IsOpen("PanelGame") || m_dice.OnceIn(20) ? 90 : 8));
 }
 
 void Monkey::Tap() {
@@ -152,6 +155,7 @@ void Monkey::Resize() {
 }
 
 void Monkey::Draw() {
+    if (!m_draws) return;
     m_trail.emplace_back("draw");
     Renderer::DrawFrame();
 }

@@ -16,7 +16,8 @@ namespace soak {
 /// decides. Its presses go through real hit testing.
 class Monkey {
 public:
-    Monkey(drive::Driver& driver, std::uint32_t seed) : m_driver(driver), m_dice(seed) {}
+    /// One that draws now and then is far slower, because it has to unpack every picture.
+    Monkey(drive::Driver& driver, std::uint32_t seed, bool draws) : m_driver(driver), m_dice(seed), m_draws(draws) {}
 
     /// Makes one tap, drag or key press, sometimes after a mishap, and lets some frames pass.
     void Act();
@@ -60,6 +61,7 @@ private:
 
     drive::Driver& m_driver;
     Dice m_dice;
+    bool m_draws;
     /// Where the dragging fingers are that are still down.
     std::array<std::optional<engine::Vec2>, 2> m_held;
     std::map<std::string, int> m_presses;

@@ -23,11 +23,13 @@ using engine::LogLevel;
 namespace Prefs = engine::Prefs;
 
 constexpr int kGesturesInARound = 500;
+constexpr int kRoundsToADrawnOne = 7;
 constexpr int kMost = std::numeric_limits<int>::max();
 constexpr int kPatternCount = 4;
 
-/// What debug keys, bad maps in the editor and the missing servers log. Any other error is a finding.
-constexpr std::string_view kFairErrors[] = {"空格有预设", "No match starts", "数据长度与标识长度不匹配"};
+/// What a video that answers twice, the debug keys and bad maps in the editor log. Any other error is a finding.
+constexpr std::string_view kFairErrors[] = {"Android 重复调用", "空格有预设", "No match starts",
+                                            "数据长度与标识长度不匹配"};
 
 std::vector<int> CountedItems() {
     std::vector<int> items;
@@ -148,7 +150,7 @@ protected:
         std::ostringstream unused;
         drive::Driver driver(m_settings, unused);
         engine::WallClock::Set(support::kFirstDate.ToUnixSeconds());
-        Monkey monkey(driver, round);
+        Monkey monkey(driver, round, round % kRoundsToADrawnOne == 0);
         for (int gesture = 0; gesture < kGesturesInARound; ++gesture) {
             monkey.Act();
             ExpectNoDebts();
