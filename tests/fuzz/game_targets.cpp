@@ -1,6 +1,7 @@
 // The targets for what the game keeps: tables, maps and saves.
 
 #include "battle/characters/character_base.h"
+#include "data/bin_data_reader.h"
 #include "data/data_manager.h"
 #include "data/tables/table_reader.h"
 #include "data/tables/tables.h"
@@ -12,6 +13,7 @@
 #include "fuzz/targets.h"
 #include "support/random_player.h"
 #include "systems/egg_system.h"
+#include "systems/match_result.h"
 #include "systems/rewards.h"
 #include "systems/section_system.h"
 #include "systems/settlement_system.h"
@@ -75,12 +77,12 @@ void GoShopping() {
 }
 
 void SettleMatch() {
-    SectionSystem& sections = Data().GetSystem<SectionSystem>();
+    SettlementSystem settlement(Tables().GetPatternSettlementMsgList(), [] { return MatchResult(); });
+    SectionSystem sections(Tables().GetPatternSectionList(), settlement);
     sections.SetScore({1, 0});
     sections.AddScore();
     Require(!sections.GetSectionName(sections.GetMaxSectionId()).empty(), "the best section is none");
 
-    SettlementSystem& settlement = Data().GetSystem<SettlementSystem>();
     settlement.GetMoney(GamePattern::Standard);
     Require(settlement.GetExp(GamePattern::Standard).exp < SettlementSystem::MaxLevelUpExp, "a level overflows");
     settlement.GetBoxProgress(GamePattern::Standard);

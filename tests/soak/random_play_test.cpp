@@ -14,6 +14,8 @@
 #include "support/match_test.h"
 #include "support/tutorial.h"
 #include "systems/rewards.h"
+#include "ui/developer/panel_test.h"
+#include "ui/framework/ui_manager.h"
 
 namespace soak {
 namespace {
@@ -158,6 +160,8 @@ protected:
                                                                   << monkey.Trail();
         }
 
+        // No button opened it, and none closes it.
+        UI().HidePanel<PanelTest>();
         ASSERT_TRUE(FindWayToLobby(dice, [&] { driver.Step(); })) << WholeScreen() << "after\n" << monkey.Trail();
         ExpectCalmLobby();
         EXPECT_EQ(TakeFindings(), std::vector<std::string>());
