@@ -42,7 +42,8 @@ TEST_F(Bake, OnlyStaleProductsAreMadeAndOrphansRemoved) {
     Run(step);
     EXPECT_EQ(engine::ReadFile(m_dataDir.Path() + "/out/a.out"), "2");
 
-    Run([](Workshop&) {});
+    // Gone before the next step runs, or a template could still find it.
+    Workshop(m_dataDir.Path(), m_dataDir.Path() + "/out").RunStep("step", [](Workshop&) {});
     EXPECT_FALSE(engine::FileExists(m_dataDir.Path() + "/out/a.out"));
 }
 

@@ -89,13 +89,23 @@ std::string Workshop::ResourcePath(const Path& source) const {
 }
 
 void Workshop::RunStep(std::string_view name, const std::function<void(Workshop&)>& step) {
-    m_stepFingerprint = Fingerprint(FilesBelow(m_projectDir / "tools/bake" / name));
+    const std::string stepMark = std::string(name) + ':';
+    m_stepFingerprint = stepMark + Fingerprint(FilesBelow(m_projectDir / "tools/bake" / name)) + ':';
     try {
         step(*this);
     } catch (const std::exception& error) {
         Report(error.what());
     }
     Wait();
+
+    // A step that gave up early has not disowned the products it never came to.
+    if (!m_errors.empty()) return;
+    // At once, so that no later step finds a product whose source is gone.
+    std::erase_if(m_lastBake, [&](const auto& entry) {
+        const bool isOrphan = entry.second.starts_with(stepMark) && !m_thisBake.contains(entry.first);
+        if (isOrphan) fs::remove(m_outputDir / entry.first);
+        return isOrphan;
+    });
 }
 
 void Workshop::Make(std::string product, const std::vector<Path>& inputs, std::function<std::string()> produce) {
@@ -103,7 +113,7 @@ void Workshop::Make(std::string product, const std::vector<Path>& inputs, std::f
 }
 
 void Workshop::MakeFrom(std::string product, std::string_view recipe, std::function<std::string()> produce) {
-    std::string fingerprint = Fingerprint(m_stepFingerprint + Fingerprint(recipe));
+    std::string fingerprint = m_stepFingerprint + Fingerprint(recipe);
     const auto last = m_lastBake.find(product);
     if (last != m_lastBake.end() && last->second == fingerprint && fs::exists(m_outputDir / product)) {
         m_thisBake.insert(*last);
@@ -148,17 +158,11 @@ void Workshop::Report(const std::string& message) {
 }
 
 void Workshop::Finish() {
-    if (m_errors.empty()) {
-        for (const auto& [product, fingerprint] : m_lastBake) {
-            if (!m_thisBake.contains(product)) fs::remove(m_outputDir / product);
-        }
-    } else {
-        // A step that gave up early has not disowned the products it never came to.
-        m_thisBake.merge(m_lastBake);
-    }
+    m_thisBake.merge(m_lastBake);
     std::string ledger;
-    for (const auto& [product, fingerprint] : m_thisBake)
+    for (const auto& [product, fingerprint] : m_thisBake) {
         ledger.append(fingerprint).append(" ").append(product) += '\n';
+    }
     WriteProduct(m_outputDir / kLedgerName, ledger);
 }
 

@@ -31,7 +31,8 @@ public:
     /// "Panel/PanelMain" for content/templates/Panel/PanelMain.yaml.
     std::string ResourcePath(const Path& source) const;
 
-    /// Runs a step and then the jobs it has queued. A change to tools/bake/`name` makes its products stale.
+    /// Runs a step and the jobs it has queued, and removes the products it no longer asks for. A change to
+    /// tools/bake/`name` makes its products stale.
     void RunStep(std::string_view name, const std::function<void(Workshop&)>& step);
 
     /// Queues a job that makes `product`, a path below the output folder such as "resources/Audio/Boom.wav".
@@ -48,7 +49,7 @@ public:
     void Report(const std::string& message);
     const std::vector<std::string>& Errors() const { return m_errors; }
 
-    /// Removes the products that no step asked for any more and remembers the rest for the next bake.
+    /// Remembers the products for the next bake.
     void Finish();
 
 private:
