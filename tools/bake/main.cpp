@@ -12,6 +12,12 @@
 #include "bake/workshop.h"
 #include "engine/host/run.h"
 
+#if defined(__SANITIZE_THREAD__)
+// yaml-cpp is not built for the thread checker, which then misses the guard of its function-local statics and
+// reports their first use by two workers as a race.
+extern "C" const char* __tsan_default_suppressions() { return "race:libyaml-cpp.so\n"; }
+#endif
+
 /// morvat-bake PROJECT_DIR OUTPUT_DIR: turns content/ into the resource and streaming folders.
 int main(int argc, char** argv) try {
     if (argc != 3) throw std::invalid_argument("usage: morvat-bake PROJECT_DIR OUTPUT_DIR");
