@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "engine/core/files.h"
 #include "engine/core/frame_time.h"
+#include "engine/host/input.h"
 #include "engine/storage/prefs.h"
 #include "framework/func_event.h"
 #include "framework/g_tween.h"
@@ -14,6 +15,8 @@
 #include "framework/tools_manager.h"
 #include "support/bare_game_test.h"
 #include "systems/guidance_handle.h"
+#include "ui/developer/panel_editor.h"
+#include "ui/framework/ui_manager.h"
 
 namespace proDrav {
 namespace {
@@ -42,6 +45,19 @@ TEST_F(Hub, FirstRunValuesAreWrittenOnceUnlessTheMarkerIsLost) {
     Prefs::SetInt("MyBest", 0);
     Restart();
     EXPECT_EQ(Data().GetGold(), 20);
+}
+
+TEST_F(Hub, DebugKeysActTogetherAfterTheFrameAndOutsideAMatch) {
+    const int gold = Data().GetGold();
+    Main().RegisterUpdate(Unowned([&] { m_notes += Data().GetGold() == gold ? 'u' : '?'; }));
+    Data().RegisterMoneyChange(
+        Unowned([&](const std::string&) { m_notes += UI().GetPanel<PanelEditor>() ? '?' : 'p'; }));
+    for (const char* key : {"K", "Y", "T", "H", "E", "W", "Q", "Space", "P"}) engine::Input::PostKey(key);
+    Step();
+
+    EXPECT_EQ(Take(), "up");
+    EXPECT_EQ(Data().GetGold(), gold + 1000);
+    EXPECT_TRUE(UI().GetPanel<PanelEditor>());
 }
 
 TEST_F(Hub, TimersFollowTheTimeScaleAndFramesDoNot) {
