@@ -80,6 +80,16 @@ TEST_F(Services, SoundAndMusicObeyTheirOwnSwitches) {
     Prefs::SetInt("BgMusic", 1);
     Tools().SwitchBgAudio(true);
     EXPECT_TRUE(IsPlayingTune("MainBgm"));
+
+    // Switched on after a match, the music waits for the next battle.
+    Prefs::SetInt("BgMusic", 0);
+    Restart();
+    Main().SetGameStep(GameStep::PauseBattleGame);
+    Prefs::SetInt("BgMusic", 1);
+    Tools().SwitchBgAudio(true);
+    EXPECT_FALSE(Main().Com->m_auBG->IsPlaying());
+    Tools().PlayBgAudio(Music::BattleBgm);
+    EXPECT_TRUE(IsPlayingTune("BattleBgm"));
 }
 
 TEST_F(Services, TheCameraMakesOneMoveAtATime) {
