@@ -4,11 +4,13 @@
 #include "battle/map/map_layout.h"
 #include "battle/map/props_base.h"
 #include "battle/match/line_up.h"
+#include "data/data_manager.h"
 #include "drive/object_path.h"
 #include "engine/core/frame_time.h"
 #include "engine/host/screen.h"
 #include "framework/tools_manager.h"
 #include "support/match_test.h"
+#include "systems/task_system.h"
 
 namespace proDrav {
 namespace {
@@ -105,6 +107,19 @@ TEST_F(RulesTest, AKillCollectsTheBountyAndDropsPropsToMatch) {
         const std::string score =
             pattern == GamePattern::Personal ? "SelfScore" : fmt::format("Team{}Score", Who(0).Team + 1);
         EXPECT_EQ(TextOf("PanelGame/" + score), "6");
+    }
+}
+
+TEST_F(RulesTest, OnlyThePlayersOwnKillsAndRescuesCountForTheTasks) {
+    Stage({"......"});
+    Kill(2, 0);
+    Main().HelpHandle(Who(3), Who(2));
+    Kill(0, 2);
+    Main().HelpHandle(Who(0), Who(1));
+    TaskSystem& tasks = Data().GetSystem<TaskSystem>();
+    for (const int task : {41004, 41005}) {
+        ASSERT_TRUE(tasks.GetDicSave(task)) << task;
+        EXPECT_EQ(tasks.GetDicSave(task)->Progress, 1) << task;
     }
 }
 
