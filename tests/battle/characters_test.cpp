@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "battle/map/props_base.h"
 #include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
@@ -225,6 +228,18 @@ TEST_F(CharactersTest, OnlyASaucerCrossesBoxesAndPropsAndEveryMountTakesOneHit) 
         EXPECT_EQ(player.State, CharacterAnim::Run);
         EXPECT_EQ(player.GetNodePos().x, isSaucer ? 3 : 0);
     }
+}
+
+TEST_F(CharactersTest, TortoisesAndSaucersAreNowAndThenTheirSpecialKind) {
+    std::map<Prop, std::set<Prop>> drawn;
+    for (int draw = 0; draw < 40; ++draw) {
+        for (const Prop kind : {Prop::Tortoise, Prop::UFO, Prop::Bird}) {
+            drawn[kind].insert(CharacterBase::SpecialRide(kind));
+        }
+    }
+    EXPECT_EQ(drawn[Prop::Tortoise], (std::set{Prop::Tortoise, Prop::TortoiseQuick}));
+    EXPECT_EQ(drawn[Prop::UFO], (std::set{Prop::UFO, Prop::UFOBreakage}));
+    EXPECT_EQ(drawn[Prop::Bird], (std::set{Prop::Bird}));
 }
 
 TEST_F(CharactersTest, AHopThatEndsAfterTheMatchBringsNobodyBackIntoPlay) {
