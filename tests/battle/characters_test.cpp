@@ -168,6 +168,27 @@ TEST_F(CharactersTest, ABubbleEndsByTimeFriendOrFoe) {
     EXPECT_EQ(victim.GetNodePos().z, 2) << "the row of the start cells";
 }
 
+TEST_F(CharactersTest, ACloakHidesNobodyInABubbleAndNeverThePlayersRing) {
+    Stage({"......"});
+    CharacterBase& foe = Put(2, {3, 0});
+    CharacterBase& player = Who(0);
+    const auto isSeen = [](const CharacterBase& character) { return character.GetAureole()->IsActiveInHierarchy(); };
+    foe.GetProps(Prop::TransparentCloak);
+    player.GetProps(Prop::TransparentCloak);
+    EXPECT_TRUE(foe.IsTransparent() && player.IsTransparent());
+    EXPECT_FALSE(isSeen(foe));
+    EXPECT_TRUE(isSeen(player));
+
+    Blast(foe, player);
+    EXPECT_FALSE(foe.IsTransparent());
+    EXPECT_TRUE(isSeen(foe));
+    foe.FromHelpResurgence();
+    EXPECT_TRUE(foe.IsTransparent()) << "the cloak has not run out";
+    Wait(5);
+    EXPECT_FALSE(foe.IsTransparent() || player.IsTransparent());
+    EXPECT_TRUE(isSeen(foe));
+}
+
 TEST_F(CharactersTest, LevelsRiseToTheirMaximumAndBoostsOverlap) {
     Stage({"......"});
     CharacterBase& player = Who(0);
