@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "battle/map/props_base.h"
 #include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
@@ -165,6 +168,27 @@ TEST_F(CharactersTest, ABubbleEndsByTimeFriendOrFoe) {
     EXPECT_EQ(victim.GetNodePos().z, 2) << "the row of the start cells";
 }
 
+TEST_F(CharactersTest, ACloakHidesNobodyInABubbleAndNeverThePlayersRing) {
+    Stage({"......"});
+    CharacterBase& foe = Put(2, {3, 0});
+    CharacterBase& player = Who(0);
+    const auto isSeen = [](const CharacterBase& character) { return character.GetAureole()->IsActiveInHierarchy(); };
+    foe.GetProps(Prop::TransparentCloak);
+    player.GetProps(Prop::TransparentCloak);
+    EXPECT_TRUE(foe.IsTransparent() && player.IsTransparent());
+    EXPECT_FALSE(isSeen(foe));
+    EXPECT_TRUE(isSeen(player));
+
+    Blast(foe, player);
+    EXPECT_FALSE(foe.IsTransparent());
+    EXPECT_TRUE(isSeen(foe));
+    foe.FromHelpResurgence();
+    EXPECT_TRUE(foe.IsTransparent()) << "the cloak has not run out";
+    Wait(5);
+    EXPECT_FALSE(foe.IsTransparent() || player.IsTransparent());
+    EXPECT_TRUE(isSeen(foe));
+}
+
 TEST_F(CharactersTest, LevelsRiseToTheirMaximumAndBoostsOverlap) {
     Stage({"......"});
     CharacterBase& player = Who(0);
@@ -225,6 +249,18 @@ TEST_F(CharactersTest, OnlyASaucerCrossesBoxesAndPropsAndEveryMountTakesOneHit) 
         EXPECT_EQ(player.State, CharacterAnim::Run);
         EXPECT_EQ(player.GetNodePos().x, isSaucer ? 3 : 0);
     }
+}
+
+TEST_F(CharactersTest, TortoisesAndSaucersAreNowAndThenTheirSpecialKind) {
+    std::map<Prop, std::set<Prop>> drawn;
+    for (int draw = 0; draw < 40; ++draw) {
+        for (const Prop kind : {Prop::Tortoise, Prop::UFO, Prop::Bird}) {
+            drawn[kind].insert(CharacterBase::SpecialRide(kind));
+        }
+    }
+    EXPECT_EQ(drawn[Prop::Tortoise], (std::set{Prop::Tortoise, Prop::TortoiseQuick}));
+    EXPECT_EQ(drawn[Prop::UFO], (std::set{Prop::UFO, Prop::UFOBreakage}));
+    EXPECT_EQ(drawn[Prop::Bird], (std::set{Prop::Bird}));
 }
 
 TEST_F(CharactersTest, AHopThatEndsAfterTheMatchBringsNobodyBackIntoPlay) {

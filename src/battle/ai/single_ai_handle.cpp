@@ -139,6 +139,8 @@ void SingleAIHandle::Update() {
 void SingleAIHandle::Move() {
     if (!core.CurBehaviour) return;
     if (core.CurBehaviour->mapPos) {
+        // Handed on in every frame, not only when it changes: one that was out of play when its way last changed
+        // would otherwise stand still short of its goal until the plan is dropped.
         const Vec3 way = core.WayTo(*core.CurBehaviour);
         character->Move(way);
         if (glm::length(way) >= character->RealSpeed) return;
