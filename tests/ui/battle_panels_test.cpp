@@ -12,6 +12,7 @@
 #include "support/match_test.h"
 #include "support/near.h"
 #include "ui/battle/panel_die.h"
+#include "ui/battle/panel_game.h"
 #include "ui/battle/panel_match_loading.h"
 #include "ui/battle/panel_watch_games.h"
 #include "ui/framework/rocker_listener.h"
@@ -133,6 +134,7 @@ TEST_F(BattlePanels, TheJoystickReportsTheWayFromThePressUpToItsReach) {
 
 TEST_F(BattlePanels, ButtonsLayBombsAndSpendSkills) {
     Progress().AddPropCount(RolePropsType::FlyArrow, 2 - Progress().GetPropCount(RolePropsType::FlyArrow));
+    Progress().AddPropCount(RolePropsType::Shield, 1);
     Begin(GamePattern::Standard);
     Wait(1);
 
@@ -154,6 +156,12 @@ TEST_F(BattlePanels, ButtonsLayBombsAndSpendSkills) {
         UI().PanelGameRefreshInfoForce(level);
         EXPECT_EQ(Lit("Force/Nodes"), pips);
     }
+
+    // A cool-down that outlives the HUD finds nothing to draw on.
+    Tap("BtnSkills2");
+    EXPECT_NE(TextOf("BtnSkills2/Time"), "");
+    UI().HidePanel<PanelGame>();
+    Wait(1);
 }
 
 TEST_F(BattlePanels, AStandardPointLightsWhenItsMarkLands) {
@@ -163,6 +171,11 @@ TEST_F(BattlePanels, AStandardPointLightsWhenItsMarkLands) {
     Wait(0.9f);
     EXPECT_EQ(Lit("TopGroup/Standard", "Mark"), "..........");
     EXPECT_EQ(TextOf("LeftGroup/BeKillsedName"), Opponent().m_strNickName);
+    // Outside the Personal mode each side of the entry wears its own team's colour.
+    EXPECT_EQ(IsShown("KillsedTeam1Bg"), Player().Team == 1);
+    EXPECT_EQ(IsShown("KillsedTeam0Bg"), Player().Team == 0);
+    EXPECT_EQ(IsShown("BeKillsedTeam1Bg"), Opponent().Team == 1);
+    EXPECT_EQ(IsShown("BeKillsedTeam0Bg"), Opponent().Team == 0);
     Wait(0.2f);
     EXPECT_EQ(Lit("TopGroup/Standard", "Mark"), earned);
     EXPECT_EQ(Lit("TopGroup/Standard", "whilebubble"), earned);
