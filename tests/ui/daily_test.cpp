@@ -45,6 +45,22 @@ TEST_F(DailyPanels, VideoPaysItsGroupAfterThePanelHasClosed) {
     EXPECT_EQ(Tasks().GetTaskAllProgress(GameOtherType::WeekTask), 100);
 }
 
+TEST_F(DailyPanels, ATierOnShowAtMidnightPaysOnlyFromTheNewDay) {
+    EnterQuietLobby();
+    Tasks().SetTaskAllProgress(GameOtherType::DayTask, 100);
+    Play("tap BtnTask\nwait 0.5\nuntil NodeReward0/BtnClick 0");
+    const int gold = Data().GetGold();
+
+    Play("date 2027-01-06T00:01\ntap NodeReward0/BtnClick\nwait 0.5");
+    EXPECT_EQ(Data().GetGold(), gold);
+    Play("gone PanelReward 0\ngone NodeReward0/BtnClick 0\nexpect TxtCurActive 0");
+    EXPECT_EQ(Tasks().GetGetStatus(GameOtherType::DayTask, 0), 0);
+
+    Tasks().SetTaskAllProgress(GameOtherType::DayTask, 100);
+    Play("tap BtnWeekTask\ntap BtnDayTask\ntap NodeReward0/BtnClick\nwait 0.5\nuntil PanelReward 0");
+    EXPECT_EQ(Tasks().GetGetStatus(GameOtherType::DayTask, 0), 1);
+}
+
 TEST_F(DailyPanels, TabsShareTheCardsAndScrollBackUp) {
     EnterQuietLobby();
     Play("tap BtnTask\nwait 0.5\nuntil NodeTaskItem[8] 0\nexpect NodeTaskItem[8]/TxtName 小岛你好");

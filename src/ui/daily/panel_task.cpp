@@ -55,7 +55,8 @@ public:
         GetComponent<RawImage>("RawIcon")->SetTexture(LoadItemIcon(tier.itemId));
         GetComponent<Text>("TxtActiveCount")->SetNumber(tier.points);
         GetComponent<Text>("TxtRewardCount")->SetNumber(tier.count);
-        ShowState(!IsClaimed() && points >= tier.points);
+        m_isOffered = !IsClaimed() && points >= tier.points;
+        ShowState(m_isOffered);
     }
 
 private:
@@ -71,6 +72,11 @@ private:
 
     void OnClick() {
         if (IsClaimed()) return;
+        // The day or the week may have ended since the track was shown. It is shown afresh, and a tier is paid only
+        // from the points and claims of the period that is running now.
+        if (const auto panel = UI().GetPanel<PanelTask>()) panel->Refresh();
+        if (!m_isOffered) return;
+        m_isOffered = false;
         Tasks().SetGetStatus(m_gt, m_aId, kClaimed);
         ShowState(false);
         const ItemMap reward{{m_itemData.itemId, m_itemData.count}};
@@ -81,6 +87,7 @@ private:
     GameOtherType m_gt = GameOtherType::None;
     int m_aId = 0;
     TaskTier m_itemData;
+    bool m_isOffered = false;
 };
 
 void PanelTask::Init() {
