@@ -65,9 +65,11 @@ void EggSystem::BuildOutcomes(Egg& egg) const {
 
 void EggSystem::BuildItems(Egg& egg) {
     egg.items.clear();
+    // A category's first list counts, also when the player has no use for any of its items.
+    std::set<std::string, std::less<>> read;
     for (const auto& list : SplitPacked(egg.row.Weight, '|')) {
         const auto category = PackedPart(list, '_', 0);
-        if (egg.items.contains(category)) continue;
+        if (!read.emplace(category).second) continue;
         for (const auto& pair : SplitPacked(PackedPart(list, '_', 1), ',')) {
             const auto [id, weight] = PackedInts<2>(pair, '&');
             if (!Retire(category, id)) egg.items[std::string(category)].Add(id, weight);

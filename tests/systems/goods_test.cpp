@@ -93,7 +93,8 @@ TEST_F(GoodsTest, TheTenthSkinEggWithoutASkinTradesOnePickForOne) {
 }
 
 TEST_F(GoodsTest, RolesAtTheirHighestLevelLeaveTheDrawsAndThenTheirOutcomesDo) {
-    auto eggs = Machine(EggType::Egg, "[1000&5]_999|[2000&1]_1", "1000_[1000&1],[1006&1]|2000_[2001&1]");
+    // A category's second list stays unread, also once its first has run dry.
+    auto eggs = Machine(EggType::Egg, "[1000&5]_999|[2000&1]_1", "1000_[1000&1],[1006&1]|2000_[2001&1]|1000_[1012&1]");
     Progress().SetMaxLevelRoleID(1000);
     EXPECT_EQ(eggs.GetReward(EggType::Egg), (EggReward{{"1000", {{1006, 5}}}}));
     Progress().SetMaxLevelRoleID(1006);
