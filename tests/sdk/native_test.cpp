@@ -166,6 +166,8 @@ const std::pair<void (*)(), Calls> kEntryPoints[] = {
     ROW(KivAnalytics::setEvent("a"), "Kivsdk_Analytics_setEvent('a', 0)"),
     ROW(KivAnalytics::setEvent("a", {{"k", "v"}}), "kivsdk_cmap_init_str_str()", "kivsdk_cmap_setValue_str_str({}, 'k', 'v')",
         "Kivsdk_Analytics_setEvent('a', {k=v})", "kivsdk_cmap_cleanup({k=v})"),
+    ROW(KivAnalytics::setEvent("a", {}), "kivsdk_cmap_init_str_str()", "Kivsdk_Analytics_setEvent('a', {})",
+        "kivsdk_cmap_cleanup({})"),
 
     ROW(CMap(kNoMap, false).containsKey("k"), "kivsdk_cmap_containsKey(0, 'k')"),
     ROW(CMap(kNoMap, false).getValue("k"), "kivsdk_cmap_getValue(0, 'k', out, 64)"),
@@ -316,8 +318,12 @@ TEST_F(NativeThreads, AMapCutsLongTextsAndIsFreedOnlyByItsOwner) {
     CMap map;
     map.setValue(std::string(70, 'a'), std::string(70, 'v'));
     map.setValue("b", "short");
-    EXPECT_EQ(*map.toDictionary(), (TextMap{{std::string(64, 'a'), std::string(64, 'v')}, {"b", "short"}}));
+    const TextMap* copy = map.toDictionary();
+    EXPECT_EQ(*copy, (TextMap{{std::string(64, 'a'), std::string(64, 'v')}, {"b", "short"}}));
     EXPECT_EQ(map.getValue("b", 4), "sho");
+    map.setValue("b", "other");
+    EXPECT_EQ(map.toDictionary(), copy);
+    EXPECT_EQ(*copy, (TextMap{{std::string(64, 'a'), std::string(64, 'v')}, {"b", "other"}}));
 
     CMap(map.cmapPtr(), false).destroy();
     EXPECT_EQ(map.getSize(), 2);
