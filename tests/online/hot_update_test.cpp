@@ -6,9 +6,12 @@
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json_record.h"
+#include "engine/ui/text.h"
 #include "framework/tools_manager.h"
+#include "online/hot_fix_mono.h"
 #include "online/hotupdate/hot_fix_manager.h"
 #include "support/driver_test.h"
+#include "support/game_test.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -246,6 +249,27 @@ TEST_F(HotUpdateTest, ABundleIsFetchedOnceAndServedAtOnceAfterwards) {
     EXPECT_THAT(heard, ElementsAre("Effect/TextEffect placed", "Bytes null", "Other/TextEffect placed"));
     Play("wait 0.1");
     EXPECT_EQ(Logged("加载资源出错:"), 1);
+}
+
+using OlderHotFixMonoTest = support::GameTest;
+
+TEST_F(OlderHotFixMonoTest, ShowsTheSizeOnTheGivenPanelAndLeavesTheUpdateAlone) {
+    const ObjectRef scene = Build(R"({"name": "Older", "children": [
+        {"name": "Given", "HotFixMono": {"panelHotFix": "/Panel"}},
+        {"name": "Bare", "HotFixMono": {}},
+        {"name": "Panel", "active": false, "children": [{"name": "Text", "Text": {}}]}]})");
+    Step();
+
+    scene->Find<proDrav::HotFixMono>("Bare")->ShowPanelHotFix(8000);
+    EXPECT_FALSE(scene->Find("Panel")->IsActive());
+    scene->Find<proDrav::HotFixMono>("Given")->ShowPanelHotFix(8000);
+    EXPECT_TRUE(scene->Find("Panel")->IsActive());
+    EXPECT_EQ(scene->Find<engine::Text>("Panel/Text")->GetText(), "1000KB");
+
+    // It never offered itself to the manager, so there is nothing to run an update on.
+    scene->Find<proDrav::HotFixMono>("Given")->HotFixStart();
+    Step();
+    EXPECT_EQ(Logged("当前平台是:"), 0);
 }
 
 }  // namespace
