@@ -124,6 +124,17 @@ TEST_F(HotUpdateTest, FetchesExactlyTheDifferenceHoweverOftenThePlayerPresses) {
     EXPECT_EQ(StoredVersion(), 2);
 }
 
+TEST_F(HotUpdateTest, ANewVersionWithTheSameBundlesFetchesOnlyTheTables) {
+    Override("/ResInfoJson.txt", {{*engine::ReadFile(m_package.Path() + "/" + strResInfoTxt)}});
+    EXPECT_EQ(Play(std::string(kOffer) + "text PanelHotFix/Text"), "0KB");
+    Fetched();
+    Play(std::string(kDownload) + kArrive);
+    EXPECT_EQ(Logged("热更列表为空，没有需要更新的内容"), 1);
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("Version.txt", "ResInfoJson.txt"));
+    EXPECT_EQ(StoredVersion(), 2);
+    EXPECT_EQ(Stored("TextEffect.assetbundle"), m_oldBundle);
+}
+
 TEST_F(HotUpdateTest, TheGameStartsWithoutAServerThatAnswers) {
     m_settings.contentUrl = LoopbackServer().Url();
     Play(std::string(kStart) + kArrive);
