@@ -6,9 +6,12 @@
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json_record.h"
+#include "engine/ui/text.h"
 #include "framework/tools_manager.h"
+#include "online/hot_fix_mono.h"
 #include "online/hotupdate/hot_fix_manager.h"
 #include "support/driver_test.h"
+#include "support/game_test.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -119,6 +122,17 @@ TEST_F(HotUpdateTest, FetchesExactlyTheDifferenceHoweverOftenThePlayerPresses) {
                                                 "ResInfoJson.txt"));
     EXPECT_EQ(Stored("新 皮肤.assetbundle"), extra);
     EXPECT_EQ(StoredVersion(), 2);
+}
+
+TEST_F(HotUpdateTest, ANewVersionWithTheSameBundlesFetchesOnlyTheTables) {
+    Override("/ResInfoJson.txt", {{*engine::ReadFile(m_package.Path() + "/" + strResInfoTxt)}});
+    EXPECT_EQ(Play(std::string(kOffer) + "text PanelHotFix/Text"), "0KB");
+    Fetched();
+    Play(std::string(kDownload) + kArrive);
+    EXPECT_EQ(Logged("热更列表为空，没有需要更新的内容"), 1);
+    EXPECT_THAT(Fetched(), UnorderedElementsAre("Version.txt", "ResInfoJson.txt"));
+    EXPECT_EQ(StoredVersion(), 2);
+    EXPECT_EQ(Stored("TextEffect.assetbundle"), m_oldBundle);
 }
 
 TEST_F(HotUpdateTest, TheGameStartsWithoutAServerThatAnswers) {
@@ -246,6 +260,27 @@ TEST_F(HotUpdateTest, ABundleIsFetchedOnceAndServedAtOnceAfterwards) {
     EXPECT_THAT(heard, ElementsAre("Effect/TextEffect placed", "Bytes null", "Other/TextEffect placed"));
     Play("wait 0.1");
     EXPECT_EQ(Logged("加载资源出错:"), 1);
+}
+
+using OlderHotFixMonoTest = support::GameTest;
+
+TEST_F(OlderHotFixMonoTest, ShowsTheSizeOnTheGivenPanelAndLeavesTheUpdateAlone) {
+    const ObjectRef scene = Build(R"({"name": "Older", "children": [
+        {"name": "Given", "HotFixMono": {"panelHotFix": "/Panel"}},
+        {"name": "Bare", "HotFixMono": {}},
+        {"name": "Panel", "active": false, "children": [{"name": "Text", "Text": {}}]}]})");
+    Step();
+
+    scene->Find<proDrav::HotFixMono>("Bare")->ShowPanelHotFix(8000);
+    EXPECT_FALSE(scene->Find("Panel")->IsActive());
+    scene->Find<proDrav::HotFixMono>("Given")->ShowPanelHotFix(8000);
+    EXPECT_TRUE(scene->Find("Panel")->IsActive());
+    EXPECT_EQ(scene->Find<engine::Text>("Panel/Text")->GetText(), "1000KB");
+
+    // It never offered itself to the manager, so there is nothing to run an update on.
+    scene->Find<proDrav::HotFixMono>("Given")->HotFixStart();
+    Step();
+    EXPECT_EQ(Logged("当前平台是:"), 0);
 }
 
 }  // namespace
