@@ -1,5 +1,6 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/frame_time.h"
@@ -28,6 +29,9 @@ const GlyphAtlas::Sprite& GlyphAtlas::Find(const Glyph& glyph, float pixelSize, 
         m_sprites.clear();
         m_pages.clear();
     }
+    // A glyph or a stroke wider than a page could never be stored, and its steps would not fit the key.
+    static const Sprite kNone;
+    if (!(std::abs(pixelSize) <= kPageSide && std::abs(swell) <= kPageSide)) return kNone;
     const Vec2 steps = glm::round(Vec2(pixelSize, swell) * kStepsPerPixel);
     const auto [entry, isNew] = m_sprites.try_emplace(Key(glyph.face, glyph.index, steps.x, steps.y));
     if (isNew) entry->second = Add(glyph, steps.x / kStepsPerPixel, steps.y / kStepsPerPixel);
