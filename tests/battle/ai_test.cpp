@@ -1,5 +1,6 @@
 #include "battle/ai/ai_near_strategy.h"
 #include "battle/ai/single_ai_handle.h"
+#include "engine/scene/scene_object.h"
 #include "support/match_test.h"
 
 namespace proDravCore {
@@ -160,6 +161,31 @@ TEST_F(AITest, TheDebugKeysStopAndResumeEveryComputerPlayer) {
     PressKey("E");
     Wait(5);
     EXPECT_NE(Who(1).GetPos(), stoppedAt);
+}
+
+TEST_F(AITest, AStopKeepsABubbleOrADeathAndItsTimer) {
+    using enum CharacterAnim;
+    // A stop of a second outlasts neither timer; one of twelve outlasts both, which then act on resuming.
+    for (const float stopSeconds : {1.f, 12.f}) {
+        SCOPED_TRACE(stopSeconds);
+        Stage({"................"});
+        Blast(Put(1, {0, 0}), Who(2));
+        proDrav::CharacterBase& dead = Put(3, {15, 0});
+        Blast(dead, Who(0));
+        dead.DieHandle();
+        ASSERT_EQ(Who(1).State, Trapped);
+        PressKey("W");
+        ASSERT_EQ(Who(1).State, Immortal);
+        Wait(stopSeconds);
+        PressKey("E");
+        const bool isLong = stopSeconds > 10;
+        EXPECT_EQ(Who(1).State, isLong ? Save : Trapped);
+        EXPECT_EQ(dead.State, isLong ? Save : Die);
+        Wait(isLong ? 1.f : 11.f);
+        EXPECT_TRUE(Who(1).IsInPlay());
+        EXPECT_TRUE(dead.IsInPlay());
+        EXPECT_TRUE(dead.GetTranBox()->IsActive());
+    }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void SingleAIHandle::StopAI() {
 }
 
 void SingleAIHandle::RecoverAI() {
-    character->State = CharacterAnim::Idle;
+    character->ResumeAfterStop();
     character->RecoverCharacter();
     Main().RegisterUpdate(Bind(&SingleAIHandle::Update));
 }

@@ -148,6 +148,7 @@ void CharacterBase::PlaceBomb() {
 }
 
 void CharacterBase::StopCharacter() {
+    if (!m_stateBeforeStop) m_stateBeforeStop = State;
     // The fallen stay as they lie: it is one of them that the close-up looks at.
     if (State != CharacterAnim::Die) {
         AnimPlay(CharacterAnim::Idle);
@@ -156,6 +157,25 @@ void CharacterBase::StopCharacter() {
     m_v3OriginSpeed = {};
     m_rigid->SetVelocity({});
     State = CharacterAnim::Immortal;
+}
+
+void CharacterBase::ResumeAfterStop() {
+    using enum CharacterAnim;
+    const CharacterAnim before = std::exchange(m_stateBeforeStop, std::nullopt).value_or(Idle);
+    const bool isStepDue = std::exchange(m_isStepDue, false);
+    if (State != Immortal) return;
+    switch (before) {
+        case Trapped:
+            AnimPlay(Trapped);
+            if (isStepDue) FromHelpResurgence();
+            break;
+        case Die:
+            State = Die;  // Still lying as it fell.
+            if (isStepDue) Resurgence();
+            break;
+        case Save: AnimPlay(Save); break;
+        default: State = Idle;
+    }
 }
 
 void CharacterBase::SwitchTransparent(bool isInHide) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,9 +54,12 @@ public:
     /// Only a character in play is hit by blasts, lays bombs and opens bubbles.
     bool IsInPlay() const;
     void PlaceBomb();
-    /// Halts the character and takes it out of play, for the end of a match.
+    /// Halts the character and takes it out of play, for the end of a match or the debug key.
     void StopCharacter();
     void RecoverCharacter() {}
+    /// Ends a stop. A character stopped in a bubble, a death or its way back returns to it, and takes the step of it
+    /// whose timer fell due while it stood still; any other is `Idle`.
+    void ResumeAfterStop();
 
     ObjectRef GetTranBox() const { return m_tranPlayerBox; }
     ObjectRef GetAureole() const { return m_tranAureole; }
@@ -207,6 +211,9 @@ private:
     /// A mount has none of its rider's states.
     void AnimRidePlay(CharacterAnim /*anim*/) const {}
     void CountTransparent();
+    bool IsStoppedIn(CharacterAnim state) const {
+        return State == CharacterAnim::Immortal && m_stateBeforeStop == state;
+    }
 
     void Roata(Vec3 direction);
     void RideMove();
@@ -280,6 +287,10 @@ private:
     std::vector<strDelay> m_listShieldEnd;
     ObjectRef m_objTrappedBall;
     strDelay m_delSelfHelp;
+
+    /// The state that a stop interrupted, and whether that state's timer fell due while it lasted.
+    std::optional<CharacterAnim> m_stateBeforeStop;
+    bool m_isStepDue = false;
 };
 
 }  // namespace proDrav

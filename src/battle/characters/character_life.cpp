@@ -80,6 +80,7 @@ void CharacterBase::SaveOneself() {
 }
 
 void CharacterBase::FromHelpResurgence() {
+    if (IsStoppedIn(CharacterAnim::Trapped)) m_isStepDue = true;
     if (State != CharacterAnim::Trapped) return;
     AnimPlay(CharacterAnim::Save);
     BurstBubble(kReleaseBurstHeight);
@@ -88,8 +89,9 @@ void CharacterBase::FromHelpResurgence() {
 }
 
 void CharacterBase::ReturnToPlay() {
-    // It may have drifted onto a mount meanwhile, or been stopped for the end of the match.
+    // It may have drifted onto a mount meanwhile, or been stopped.
     if (State == CharacterAnim::Save) AnimPlay(CharacterAnim::Idle);
+    if (IsStoppedIn(CharacterAnim::Save)) m_stateBeforeStop = CharacterAnim::Idle;
     m_tranPlayerBox->SetActive(true);
     CountSpeed();
 }
@@ -115,6 +117,7 @@ void CharacterBase::DieGamePatternHandle() {
 }
 
 void CharacterBase::Resurgence() {
+    if (IsStoppedIn(CharacterAnim::Die)) m_isStepDue = true;
     if (State != CharacterAnim::Die) return;
     AnimPlay(CharacterAnim::Save);
     CountTransparent();
