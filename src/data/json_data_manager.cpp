@@ -3,8 +3,10 @@
 #include "data/save_records.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/run_local.h"
 #include "engine/core/settings.h"
 #include "engine/storage/json_record.h"
+#include "engine/storage/save_writer.h"
 
 namespace proDrav {
 namespace {
@@ -15,13 +17,16 @@ std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", eng
 
 template <class Record>
 void JsonDataManager::SaveByJson(const Record& data, std::string_view name) const {
-    const std::string path = PathOf(name);
-    if (engine::WriteFileAtomically(path, engine::ToJson(Record(data)))) engine::Log("SaveDataPath:{}", path);
+    std::string path = PathOf(name);
+    std::string bytes = engine::ToJson(Record(data));
+    engine::RunLocal<engine::SaveWriter>().Write(path, std::move(bytes),
+                                                 [path] { engine::Log("SaveDataPath:{}", path); });
 }
 
 template <class Record>
 std::optional<Record> JsonDataManager::ReadJsonData(std::string_view name) const {
     const std::string path = PathOf(name);
+    engine::RunLocal<engine::SaveWriter>().Flush();
     if (!engine::FileExists(path)) return std::nullopt;
     engine::Log("文件存在:{}", path);
     auto record = engine::FromJson<Record>(engine::ReadFile(path).value_or(""));
