@@ -188,5 +188,38 @@ TEST_F(AITest, AStopKeepsABubbleOrADeathAndItsTimer) {
     }
 }
 
+TEST_F(AITest, AHopLandsIntoTheStopItWasCaughtInAndAResumeLeavesAHopAlone) {
+    using enum CharacterAnim;
+    Stage({"......"});
+    proDrav::CharacterBase& stopped = Who(1);
+    proDrav::CharacterBase& free = Who(2);
+    stopped.GetProps(proDrav::ScreenPropsType::Tortoise);
+    PressKey("W");
+    Wait(1);
+    EXPECT_EQ(stopped.State, Immortal) << "the hop has ended, the stop has not";
+    PressKey("E");
+    EXPECT_TRUE(stopped.IsInPlay() && stopped.IsRiding());
+
+    free.GetProps(proDrav::ScreenPropsType::Tortoise);
+    PressKey("E");
+    EXPECT_EQ(free.State, Immortal);
+    Wait(1);
+    EXPECT_EQ(free.State, Ride);
+}
+
+TEST_F(AITest, ABubbleInABushIsStillSeenAfterAStop) {
+    Stage({"*....."});
+    proDrav::CharacterBase& trapped = Put(1, {0, 0});
+    trapped.GetProps(proDrav::ScreenPropsType::TransparentCloak);
+    Wait(2);
+    Blast(trapped, Who(2));
+    PressKey("W");
+    Wait(4);  // The cloak runs out in the stop.
+    PressKey("E");
+    EXPECT_EQ(trapped.State, CharacterAnim::Trapped);
+    EXPECT_FALSE(trapped.IsTransparent());
+    EXPECT_TRUE(trapped.GetAureole()->IsActive());
+}
+
 }  // namespace
 }  // namespace proDravCore
