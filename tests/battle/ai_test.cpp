@@ -188,6 +188,23 @@ TEST_F(AITest, AStopKeepsABubbleOrADeathAndItsTimer) {
     }
 }
 
+TEST_F(AITest, AStopOnTheWayBackEndsInPlayAndOneInClassicalKeepsTheDeadDead) {
+    Stage({"................"}, proDrav::GamePattern::Classical);
+    proDrav::CharacterBase& freed = Put(1, {0, 0});
+    Blast(freed, Who(2));
+    freed.FromHelpResurgence();
+    proDrav::CharacterBase& dead = Put(3, {15, 0});
+    Blast(dead, Who(0));
+    dead.DieHandle();
+    PressKey("W");
+    Wait(12);
+    PressKey("E");
+    EXPECT_TRUE(freed.IsInPlay());
+    Wait(10);
+    EXPECT_EQ(dead.State, CharacterAnim::Die);
+    EXPECT_FALSE(dead.GetTranBox()->IsActive());
+}
+
 TEST_F(AITest, AHopLandsIntoTheStopItWasCaughtInAndAResumeLeavesAHopAlone) {
     using enum CharacterAnim;
     Stage({"......"});
