@@ -17,16 +17,15 @@ std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", eng
 
 template <class Record>
 void JsonDataManager::SaveByJson(const Record& data, std::string_view name) const {
-    std::string path = PathOf(name);
-    std::string bytes = engine::ToJson(Record(data));
-    engine::RunLocal<engine::SaveWriter>().Write(path, std::move(bytes),
-                                                 [path] { engine::Log("SaveDataPath:{}", path); });
+    const std::string path = PathOf(name);
+    if (engine::RunLocal<engine::SaveWriter>().Write(path, engine::ToJson(Record(data)))) {
+        engine::Log("SaveDataPath:{}", path);
+    }
 }
 
 template <class Record>
 std::optional<Record> JsonDataManager::ReadJsonData(std::string_view name) const {
     const std::string path = PathOf(name);
-    engine::RunLocal<engine::SaveWriter>().Flush();
     if (!engine::FileExists(path)) return std::nullopt;
     engine::Log("文件存在:{}", path);
     auto record = engine::FromJson<Record>(engine::ReadFile(path).value_or(""));

@@ -10,13 +10,12 @@ namespace proDrav {
 /// Maps a save record to and from its JSON file in the persistent data folder. `Record` is one of save_records.h.
 class JsonDataManager final : public Singleton<JsonDataManager> {
 public:
-    /// Replaces the file in one step, on the save writer's thread. When that fails, the old file stays and the
-    /// failure is logged.
+    /// Replaces the file in one step, and leaves waiting for the disk to the save writer. When that fails, the old
+    /// file stays and the failure is logged.
     template <class Record>
     void SaveByJson(const Record& data, std::string_view name) const;
 
-    /// None when there is no such file. A file that does not read is set aside and counts as missing. Waits for
-    /// the writes under way first.
+    /// None when there is no such file. A file that does not read is set aside and counts as missing.
     template <class Record>
     std::optional<Record> ReadJsonData(std::string_view name) const;
 };

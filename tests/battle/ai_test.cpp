@@ -188,5 +188,55 @@ TEST_F(AITest, AStopKeepsABubbleOrADeathAndItsTimer) {
     }
 }
 
+TEST_F(AITest, AStopOnTheWayBackEndsInPlayAndOneInClassicalKeepsTheDeadDead) {
+    Stage({"................"}, proDrav::GamePattern::Classical);
+    proDrav::CharacterBase& freed = Put(1, {0, 0});
+    Blast(freed, Who(2));
+    freed.FromHelpResurgence();
+    proDrav::CharacterBase& dead = Put(3, {15, 0});
+    Blast(dead, Who(0));
+    dead.DieHandle();
+    PressKey("W");
+    Wait(12);
+    PressKey("E");
+    EXPECT_TRUE(freed.IsInPlay());
+    Wait(10);
+    EXPECT_EQ(dead.State, CharacterAnim::Die);
+    EXPECT_FALSE(dead.GetTranBox()->IsActive());
+}
+
+TEST_F(AITest, AHopLandsIntoTheStopItWasCaughtInAndAResumeLeavesAHopAlone) {
+    using enum CharacterAnim;
+    Stage({"......"});
+    proDrav::CharacterBase& stopped = Who(1);
+    proDrav::CharacterBase& free = Who(2);
+    stopped.GetProps(proDrav::ScreenPropsType::Tortoise);
+    PressKey("W");
+    Wait(1);
+    EXPECT_EQ(stopped.State, Immortal) << "the hop has ended, the stop has not";
+    PressKey("E");
+    EXPECT_TRUE(stopped.IsInPlay() && stopped.IsRiding());
+
+    free.GetProps(proDrav::ScreenPropsType::Tortoise);
+    PressKey("E");
+    EXPECT_EQ(free.State, Immortal);
+    Wait(1);
+    EXPECT_EQ(free.State, Ride);
+}
+
+TEST_F(AITest, ABubbleInABushIsStillSeenAfterAStop) {
+    Stage({"*....."});
+    proDrav::CharacterBase& trapped = Put(1, {0, 0});
+    trapped.GetProps(proDrav::ScreenPropsType::TransparentCloak);
+    Wait(2);
+    Blast(trapped, Who(2));
+    PressKey("W");
+    Wait(4);  // The cloak runs out in the stop.
+    PressKey("E");
+    EXPECT_EQ(trapped.State, CharacterAnim::Trapped);
+    EXPECT_FALSE(trapped.IsTransparent());
+    EXPECT_TRUE(trapped.GetAureole()->IsActive());
+}
+
 }  // namespace
 }  // namespace proDravCore

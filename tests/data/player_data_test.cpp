@@ -5,9 +5,7 @@
 #include "data/const.h"
 #include "data/json_save_opera.h"
 #include "engine/core/files.h"
-#include "engine/core/run_local.h"
 #include "engine/storage/prefs.h"
-#include "engine/storage/save_writer.h"
 #include "support/data_test.h"
 
 namespace proDrav {
@@ -109,7 +107,6 @@ TEST_F(PlayerDataTest, StoredNonsenseReadsAsTheNearestSense) {
 TEST_F(PlayerDataTest, ARoleRecordIsCachedAndWrittenOnEveryUpdate) {
     const std::string file = m_dataDir.Path() + "/UserIdRoleAttribute_1006.json";
     const RoleAttribute& cached = Progress().GetRoleAttribute(1006);
-    engine::RunLocal<engine::SaveWriter>().Flush();
     EXPECT_TRUE(engine::FileExists(file));
 
     RoleAttribute changed = cached;
@@ -117,7 +114,6 @@ TEST_F(PlayerDataTest, ARoleRecordIsCachedAndWrittenOnEveryUpdate) {
     changed.CurDebris = 7;
     Progress().UpdateRoleAttribute(1006, changed);
     EXPECT_EQ(cached.CurDebris, 7);
-    engine::RunLocal<engine::SaveWriter>().Flush();
     EXPECT_EQ(engine::ReadFile(file), R"({"ID":1006,"CurLevel":2,"CurDebris":7})");
     Restart();
     EXPECT_EQ(Data().GameData().GetCharacterData(1)->ID, 1008);
@@ -129,10 +125,8 @@ TEST_F(PlayerDataTest, ARecordWithoutAnInitialValueIsWrittenOnlyWhenAskedFor) {
     store.UpdateSaveJsonData<TaskSave>("x");
     store.GetJsonSaveData<TaskSave>("x", [] { return std::nullopt; });
     store.UpdateDataCacheJson<TaskSave>(nullptr, "x");
-    engine::RunLocal<engine::SaveWriter>().Flush();
     EXPECT_FALSE(engine::FileExists(file));
     store.UpdateSaveJsonData<TaskSave>("x");
-    engine::RunLocal<engine::SaveWriter>().Flush();
     EXPECT_EQ(engine::ReadFile(file), R"({"TaskSaveItems":[]})");
 }
 

@@ -7,10 +7,8 @@
 #include <filesystem>
 
 #include "data/data_manager.h"
-#include "engine/core/run_local.h"
 #include "engine/host/run.h"
 #include "engine/storage/prefs.h"
-#include "engine/storage/save_writer.h"
 #include "soak/dice.h"
 #include "soak/rounds.h"
 #include "support/sandbox_test.h"
@@ -90,8 +88,6 @@ protected:
             for (int write = 0; write < kWritesInARun; ++write) {
                 const std::size_t index = m_ledger->writesBegun++ % std::size(kSaved);
                 kSaved[index].write(m_ledger->finished[index] + 1);
-                // Records land on the save writer's thread: a value counts as saved once it has landed.
-                engine::RunLocal<engine::SaveWriter>().Flush();
                 ++m_ledger->finished[index];
             }
         }

@@ -148,7 +148,8 @@ void CharacterBase::PlaceBomb() {
 }
 
 void CharacterBase::StopCharacter() {
-    if (!m_stateBeforeStop) m_stateBeforeStop = State;
+    // A second stop keeps what the first one interrupted, unless the character has come out of that one meanwhile.
+    if (!m_stateBeforeStop || State != CharacterAnim::Immortal) m_stateBeforeStop = State;
     // The fallen stay as they lie: it is one of them that the close-up looks at.
     if (State != CharacterAnim::Die) {
         AnimPlay(CharacterAnim::Idle);
@@ -161,10 +162,10 @@ void CharacterBase::StopCharacter() {
 
 void CharacterBase::ResumeAfterStop() {
     using enum CharacterAnim;
-    const CharacterAnim before = std::exchange(m_stateBeforeStop, std::nullopt).value_or(Idle);
+    const std::optional<CharacterAnim> before = std::exchange(m_stateBeforeStop, std::nullopt);
     const bool isStepDue = std::exchange(m_isStepDue, false);
-    if (State != Immortal) return;
-    switch (before) {
+    if (!before || State != Immortal) return;
+    switch (*before) {
         case Trapped:
             AnimPlay(Trapped);
             if (isStepDue) FromHelpResurgence();
@@ -174,8 +175,10 @@ void CharacterBase::ResumeAfterStop() {
             if (isStepDue) Resurgence();
             break;
         case Save: AnimPlay(Save); break;
+        case Immortal: break;  // Still in mid-hop, whose end sets the state.
         default: State = Idle;
     }
+    CountTransparent();
 }
 
 void CharacterBase::SwitchTransparent(bool isInHide) {

@@ -58,7 +58,8 @@ public:
     void StopCharacter();
     void RecoverCharacter() {}
     /// Ends a stop. A character stopped in a bubble, a death or its way back returns to it, and takes the step of it
-    /// whose timer fell due while it stood still; any other is `Idle`.
+    /// whose timer fell due while it stood still; one stopped in mid-hop lands as the hop ends; any other is `Idle`.
+    /// A character that was not stopped stays as it is.
     void ResumeAfterStop();
 
     ObjectRef GetTranBox() const { return m_tranPlayerBox; }

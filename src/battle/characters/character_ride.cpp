@@ -119,8 +119,10 @@ void CharacterBase::BeginHop() {
 
 void CharacterBase::EndHop() {
     CountSpeed();
-    // The match may have been decided in mid-air.
-    if (Main().GetGameStep() == GameStep::PauseBattleGame) StopCharacter();
+    // The character may have been stopped in mid-air, or the match decided there.
+    if (m_stateBeforeStop == CharacterAnim::Immortal || Main().GetGameStep() == GameStep::PauseBattleGame) {
+        StopCharacter();
+    }
 }
 
 void CharacterBase::LiftModel(float height, float seconds, Callback<> onArrival) {

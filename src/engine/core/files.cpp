@@ -19,11 +19,24 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::error_code WriteAndFlush(const std::string& path, std::string_view bytes) {
+std::error_code WriteAndFlush(const std::string& path, std::string_view bytes, bool isSynced) {
     const File file(std::fopen(path.c_str(), "wbe"));
     const bool isWritten = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+                           std::fflush(file.get()) == 0 && (!isSynced || fdatasync(fileno(file.get())) == 0);
     return {isWritten ? 0 : errno, std::generic_category()};
+}
+
+bool Replace(const std::string& path, std::string_view bytes, bool isSynced) {
+    const std::string temporary = path + ".tmp";
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    error = WriteAndFlush(temporary, bytes, isSynced);
+    if (!error) fs::rename(temporary, path, error);
+    if (!error) return true;
+
+    LogError("Cannot write {}: {}", path, error.message());
+    fs::remove(temporary, error);
+    return false;
 }
 
 }  // namespace
@@ -44,16 +57,15 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return bytes;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp";
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    error = WriteAndFlush(temporary, bytes);
-    if (!error) fs::rename(temporary, path, error);
-    if (!error) return true;
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }
 
-    LogError("Cannot write {}: {}", path, error.message());
-    fs::remove(temporary, error);
+bool ReplaceFile(const std::string& path, std::string_view bytes) { return Replace(path, bytes, false); }
+
+bool SyncFile(const std::string& path) {
+    const File file(std::fopen(path.c_str(), "rbe"));
+    if (!file && errno == ENOENT) return true;
+    if (file && fdatasync(fileno(file.get())) == 0) return true;
+    LogError("Cannot flush {}: {}", path, std::generic_category().message(errno));
     return false;
 }
 

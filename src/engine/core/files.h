@@ -15,6 +15,12 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Creates the folder, writes a temporary file, flushes it and renames it over `path`: a kill or a full disk
 /// leaves the old file or the new one, never half of one. A failure is logged and gives false.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+/// The same without waiting for the disk: once it returns, the new file outlives a kill of the process, but only
+/// `SyncFile` makes it outlive a power cut.
+bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// Waits until the bytes of the file are on the disk. A file that is gone needs nothing; any other failure is
+/// logged and gives false.
+bool SyncFile(const std::string& path);
 
 /// Renames a damaged file to a free name beside it, so that it can still be rescued by hand.
 bool SetFileAside(const std::string& path);

@@ -14,39 +14,34 @@ SaveWriter::~SaveWriter() {
     m_worker.join();
 }
 
-void SaveWriter::Write(std::string path, std::string bytes, std::function<void()> onWritten) {
+bool SaveWriter::Write(const std::string& path, std::string_view bytes) {
+    if (!ReplaceFile(path, bytes)) return false;
     {
         const std::scoped_lock lock(m_mutex);
-        const auto same = std::ranges::find(m_orders, path, &Order::path);
-        Order order{std::move(path), std::move(bytes), std::move(onWritten)};
-        if (same == m_orders.end()) {
-            m_orders.push_back(std::move(order));
-        } else {
-            *same = std::move(order);
-        }
+        if (std::ranges::find(m_unsynced, path) == m_unsynced.end()) m_unsynced.push_back(path);
     }
     m_wake.notify_one();
+    return true;
 }
 
 void SaveWriter::Flush() {
     std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return m_orders.empty() && !m_isWriting; });
+    m_done.wait(lock, [this] { return m_unsynced.empty() && !m_isSyncing; });
 }
 
 void SaveWriter::Work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (true) {
-        // A stop waits for what was asked before it.
-        m_wake.wait(lock, stop, [this] { return !m_orders.empty(); });
-        if (m_orders.empty()) break;
-        std::vector<Order> orders = std::exchange(m_orders, {});
-        m_isWriting = true;
+        // A stop waits for what was written before it.
+        m_wake.wait(lock, stop, [this] { return !m_unsynced.empty(); });
+        if (m_unsynced.empty()) break;
+        const std::vector<std::string> paths = std::exchange(m_unsynced, {});
+        m_isSyncing = true;
         lock.unlock();
-        for (Order& order : orders) {
-            if (WriteFileAtomically(order.path, order.bytes) && order.onWritten) order.onWritten();
-        }
+        // A file replaced again meanwhile is synced as it is now, and once more for the later write.
+        for (const std::string& path : paths) SyncFile(path);
         lock.lock();
-        m_isWriting = false;
+        m_isSyncing = false;
         m_done.notify_all();
     }
     m_done.notify_all();

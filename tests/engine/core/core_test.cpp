@@ -111,6 +111,15 @@ TEST_F(Core, AFailedWriteLeavesTheOldFile) {
     EXPECT_TRUE(WriteFileAtomically(path, "new"));
 }
 
+TEST_F(Core, AFileThatCannotBeFlushedIsLogged) {
+    const std::string device = m_dataDir.Path() + "/device";
+    std::filesystem::create_symlink("/dev/null", device);
+
+    EXPECT_FALSE(SyncFile(device));
+    EXPECT_EQ(Logged("Cannot flush"), 1);
+    EXPECT_TRUE(SyncFile(m_dataDir.Path() + "/missing"));
+}
+
 TEST(Text, NumbersAreParsedWholeOrNotAtAll) {
     EXPECT_EQ(ParseInt(" -7 "), -7);
     EXPECT_EQ(ParseInt("+7"), 7);

@@ -1,6 +1,5 @@
 #include "engine/storage/save_writer.h"
 
-#include <atomic>
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -11,36 +10,38 @@ namespace {
 
 using SaveWriterThreads = support::EngineTest;
 
-TEST_F(SaveWriterThreads, TheLastWriteOfAPathLandsAndAFailedOneIsLoggedAndNotReported) {
+TEST_F(SaveWriterThreads, AWriteIsInPlaceWhenItReturnsAndAFailedOneLeavesTheOldFile) {
     const std::string path = m_dataDir.Path() + "/a/save.json";
     const std::string stuck = m_dataDir.Write("stuck.json", "old");
     std::filesystem::create_symlink("/dev/full", stuck + ".tmp");
-    std::atomic<int> landed = 0;
-    const auto count = [&landed] { ++landed; };
 
     SaveWriter writer;
-    for (const char* bytes : {"1", "2", "3"}) writer.Write(path, bytes, count);
-    writer.Write(stuck, "new", count);
-    writer.Flush();
-
-    EXPECT_EQ(ReadFile(path), "3");
+    for (const char* bytes : {"1", "2", "3"}) {
+        EXPECT_TRUE(writer.Write(path, bytes));
+        EXPECT_EQ(ReadFile(path), bytes);
+    }
+    EXPECT_FALSE(writer.Write(stuck, "new"));
     EXPECT_EQ(ReadFile(stuck), "old");
     EXPECT_EQ(Logged("Cannot write"), 1);
-    EXPECT_GE(landed, 1);
-    EXPECT_LE(landed, 3) << "the failed write is not reported";
+
+    std::filesystem::remove(path);
+    writer.Flush();
+    EXPECT_EQ(Logged("Cannot"), 1) << "a file that is gone needs no flush";
 }
 
-TEST_F(SaveWriterThreads, EndingFinishesEveryWriteThatWasAskedFor) {
-    constexpr int kFiles = 50;
+TEST_F(SaveWriterThreads, EndingWaitsForTheDiskAndKeepsEveryLastWrite) {
+    constexpr int kFiles = 5;
+    constexpr int kRounds = 40;
+    const auto pathOf = [this](int file) { return fmt::format("{}/{}.json", m_dataDir.Path(), file); };
     {
         SaveWriter writer;
-        for (int file = 0; file < kFiles; ++file) {
-            writer.Write(fmt::format("{}/{}.json", m_dataDir.Path(), file), std::to_string(file));
+        for (int round = 0; round < kRounds; ++round) {
+            for (int file = 0; file < kFiles; ++file) writer.Write(pathOf(file), std::to_string(round));
+            if (round % 10 == 0) writer.Flush();
         }
     }
-    for (int file = 0; file < kFiles; ++file) {
-        EXPECT_EQ(ReadFile(fmt::format("{}/{}.json", m_dataDir.Path(), file)), std::to_string(file));
-    }
+    for (int file = 0; file < kFiles; ++file) EXPECT_EQ(ReadFile(pathOf(file)), std::to_string(kRounds - 1));
+    EXPECT_EQ(Logged("Cannot"), 0);
 }
 
 }  // namespace
