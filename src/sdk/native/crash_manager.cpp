@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include "engine/core/run_local.h"
@@ -66,7 +65,7 @@ std::string TraceOfFailure() {
     const auto isWayIn = [](std::string_view frame) {
         return std::ranges::any_of(kWaysIn, [&](std::string_view way) { return frame.starts_with(way); });
     };
-    const auto outermost = std::ranges::find_if(frames | std::views::reverse, isWayIn).base();
+    const auto outermost = std::find_if(frames.rbegin(), frames.rend(), isWayIn).base();
     std::string trace;
     for (auto frame = outermost; frame != frames.end(); ++frame) {
         if (!frame->empty()) trace.append(*frame).append("\n");
