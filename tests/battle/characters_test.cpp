@@ -168,6 +168,26 @@ TEST_F(CharactersTest, ABubbleEndsByTimeFriendOrFoe) {
     EXPECT_EQ(victim.GetNodePos().z, 2) << "the row of the start cells";
 }
 
+TEST_F(CharactersTest, ABubbleOpensOnlyToATouchThatBegins) {
+    Stage({"......"});
+    CharacterBase& foe = Put(2, {3, 0});
+    CharacterBase& player = Put(0, {3, 0});
+    Blast(foe, Who(1));
+    Blast(player, foe);
+    EXPECT_TRUE(Fire(Skill::SelfHelpNeedle));
+    Wait(1);
+    ASSERT_TRUE(player.IsInPlay());
+    EXPECT_EQ(foe.State, Trapped) << "the player was in the bubble all along";
+    EXPECT_EQ(player.m_intStruckDown, 0);
+
+    player.Move(kRightwards);
+    Wait(0.6f);
+    player.Move(-kRightwards);
+    Wait(0.6f);
+    EXPECT_EQ(foe.State, Die);
+    EXPECT_EQ(player.m_intStruckDown, 1);
+}
+
 TEST_F(CharactersTest, ACloakHidesNobodyInABubbleAndNeverThePlayersRing) {
     Stage({"......"});
     CharacterBase& foe = Put(2, {3, 0});

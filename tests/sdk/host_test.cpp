@@ -381,7 +381,7 @@ TEST_F(DispatcherThreads, AFailureCostsOnlyTheRestOfItsBatch) {
     KivThread::post([] { throw std::runtime_error("broken"); });
     KivThread::post([&] { trail += "b"; });
     Step();
-    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("broken"));
+    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("runtime_error: broken"));
 
     Scene::Current().Find("MainThreadDispatchHelper")->Destroy();
     Step();

@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/core/guard.h"
 #include "kivsdk/inspection.h"
 #include "sdk/kiv_game.h"
 #include "sdk/main_thread_dispatcher.h"
@@ -17,6 +18,20 @@
 #include "sdk/native/kiv_app_info.h"
 #include "sdk/native/sdk_api_proxy.h"
 #include "support/engine_test.h"
+
+namespace proDrav {
+
+class BrokenException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Out of every unnamed namespace, so that a trace names it.
+[[gnu::noinline]] void ThrowForTheReport() {
+    engine::Guard([] { throw BrokenException("pipe"); });
+}
+
+}  // namespace proDrav
 
 namespace {
 
@@ -252,7 +267,7 @@ TEST_F(NativeThreads, ASlotHoldsItsLatestFunctionForOneAnswerAndAListenerForAll)
         Answer("Kivsdk_openComment", 0, 0);
     }
     EXPECT_THAT(m_heard, ElementsAre("exit true", "front", "front", "again 2"));
-    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("broken"));
+    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("runtime_error: broken"));
 }
 
 TEST_F(NativeThreads, RequestsAreSentOnceAndAnsweredOnceByTheirId) {
@@ -395,18 +410,31 @@ TEST_F(CrashThreads, ReportsErrorsAndEscapedExceptionsWhileHooked) {
         TakeCalls(),
         ElementsAre(StartsWith("Kivsdk_printLog(6, \"kivsdk_plexa\", \"ReportException: PlexaError {0} %s\n***"),
                     testing::AllOf(StartsWith(R"(Kivsdk_reportException(4, "PlexaError", "{0} %s", ")"),
-                                   HasSubstr("\nengine.WriteLog ("), testing::EndsWith(", 0)"))));
+                                   testing::Not(HasSubstr("CrashManager.")), testing::EndsWith(", 0)"))));
 
     const engine::Callback<> callback = [] { throw std::runtime_error("GameException: broken"); };
     callback();
     TakeLog(LogLevel::Exception);
     CrashManager::handleException(std::out_of_range("far"), "more", false);
-    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr(R"("GameException", "broken")"),
+    EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr(R"("runtime_error", "GameException: broken")"),
                                            HasSubstr("\"out_of_range\", \"far\n***more\"")));
 
     CrashManager::unregisterPlexaExceptionHandler();
     engine::LogError("too late");
     EXPECT_THAT(TakeReports(), IsEmpty());
+}
+
+TEST_F(CrashThreads, AGuardedExceptionIsReportedUnderItsTypeFromWhereItWasCaught) {
+    KivSdk::init();
+    CrashManager::init();
+    proDrav::ThrowForTheReport();
+    EXPECT_THAT(TakeLog(LogLevel::Exception), ElementsAre("BrokenException: pipe"));
+    const Calls reports = TakeReports();
+    ASSERT_THAT(reports, ElementsAre(StartsWith(R"(Kivsdk_reportException(4, "BrokenException", "pipe", ")")));
+    const std::string& report = reports.front();
+    const std::string trace = report.substr(report.find(", \"", report.find("pipe")) + 3);
+    EXPECT_THAT(trace, StartsWith("engine.ReportCurrentException ()\n"));
+    EXPECT_THAT(trace, HasSubstr("\nproDrav.ThrowForTheReport ()\n"));
 }
 
 TEST_F(CrashThreads, NoMessageAndNoFailureOfItsOwnBreaksTheReporter) {

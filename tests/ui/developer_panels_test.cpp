@@ -1,5 +1,8 @@
 #include "drive/object_path.h"
+#include "engine/assets/asset_store.h"
+#include "engine/ui/font.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/driver_test.h"
 #include "ui/developer/panel_test.h"
 
@@ -32,6 +35,30 @@ TEST_F(DeveloperPanels, TheEditorKeepsItsGridWhenAStringIsRefused) {
 
     Read("2,2,2,2,2,2");
     EXPECT_EQ(Written(), "2,2,2,2,2,2&3,2");
+}
+
+TEST_F(DeveloperPanels, TheMapStringsShowEveryLineAndBreakOnlyAfterAComma) {
+    Play("key K\ntap Button2");
+    // The sample, and the longest string of the largest map.
+    std::string longest;
+    for (int cell = 0; cell < 19 * 11; ++cell) longest += "25,";
+    longest.back() = '&';
+    const auto font = engine::Resources().Load<engine::Font>(engine::Font::kDefaultPath);
+    for (const std::string& code :
+         {drive::FindActive("InputField2")->Get<engine::InputField>()->GetText(), longest + "19,11"}) {
+        Read(code);
+        ASSERT_EQ(Written(), code);
+        for (const char* field : {"PanelEditor/InputField/Label", "PanelEditor/InputField2/Label"}) {
+            SCOPED_TRACE(field);
+            const auto label = drive::FindActive(field)->Get<engine::Text>();
+            EXPECT_LE(label->Extent().y, label->Object().Size().y);
+            const std::vector<engine::TextLayout::Line>& lines = label->Layout().lines;
+            ASSERT_GT(lines.size(), 4U);
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                EXPECT_EQ(lines[i].glyphs.back().glyph, &font->Find(U',')) << "line " << i;
+            }
+        }
+    }
 }
 
 TEST_F(DeveloperPanels, APaintedMapIsPlayedFirstOfAllAndOverARunningMatch) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/host/screen.h"
 #include "engine/render/animator.h"
 #include "engine/render/surface.h"
 #include "engine/ui/image.h"
@@ -57,12 +58,17 @@ TEST_F(LobbyTest, SignInBadgeFollowsTheDaysClaimed) {
     Play("gone PanelMain/BtnSign 0");
 }
 
-TEST_F(LobbyTest, DraggingTurnsTheModel) {
+TEST_F(LobbyTest, DraggingTurnsTheModelADegreeAPixel) {
+    m_settings.width = 2560;
+    m_settings.height = 1080;
     EnterLobby();
     const ObjectRef model = In<PanelMain>("Panel/Character/CharacterA(Clone)");
-    Play("drag Character/Drag 10 0\nrelease");
+    const auto drag = [this](float pixels) {
+        Play(fmt::format("drag Character/Drag {} 0\nrelease", pixels / engine::Screen::PixelsPerUnit()));
+    };
+    drag(10);
     const float before = engine::ToEuler(model->LocalRotation()).y;
-    Play("drag Character/Drag 50 0\nrelease");
+    drag(50);
     EXPECT_NEAR(engine::ToEuler(model->LocalRotation()).y, before - 40, 0.1);
     EXPECT_EQ(model->Get<engine::Animator>()->State(), "Diz");
 }

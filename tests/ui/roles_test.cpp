@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/host/screen.h"
 #include "engine/render/animator.h"
 #include "engine/tween/animation.h"
 #include "engine/ui/image.h"
@@ -180,15 +181,17 @@ TEST_F(RolesTest, ProfileShowsTheStoredProgressOverTheLobby) {
         expect TxtUserLevel 3.
         expect TxtHorBar 250/1000
         drag NodeCharacter/Drag 10 0
-        release
-        drag NodeCharacter/Drag 40 0
         release)");
+    const ObjectRef model = In<PanelUserInfo>("window/NodeCharacter/CharacterD(Clone)");
+    const float before = engine::ToEuler(model->LocalRotation()).y;
+    Play(fmt::format("drag NodeCharacter/Drag {} 0\nrelease", 10 + 30 / engine::Screen::PixelsPerUnit()));
+    EXPECT_NEAR(engine::ToEuler(model->LocalRotation()).y, before - 30, 0.1) << "a degree for each pixel";
+    EXPECT_EQ(model->Get<engine::Animator>()->State(), "Diz");
     const BindUI ui = BindUI::Creator(In<PanelUserInfo>("window"));
     const SectionSystem& sections = Data().GetSystem<SectionSystem>();
     EXPECT_EQ(ui.Img("ImgHorBar")->FillAmount(), 0.25f);
     EXPECT_EQ(ui.Raw("RawClassical")->GetTexture(), sections.GetIconTexture(4002));
     EXPECT_EQ(ui.Raw("RawPersonal")->GetTexture(), sections.GetIconTexture(4000));
-    EXPECT_EQ(In<PanelUserInfo>("window/NodeCharacter/CharacterD(Clone)")->Get<engine::Animator>()->State(), "Diz");
     Play("tap PanelUserInfo/BtnClose\nuntil PanelMain 1");
 }
 

@@ -17,9 +17,9 @@ public:
 
 private:
     void Awake() override;
+    /// Only a touch that begins counts: someone who comes back into play inside the bubble has to step out and in
+    /// again. A collider switched on or made where it overlaps the bubble begins a touch of its own.
     void OnContactBegin(engine::Collider& other) override;
-    /// Someone who comes back into play while touching the bubble opens it too.
-    void OnContactStay(engine::Collider& other) override { OnContactBegin(other); }
 
     void Rescue(CharacterBase& rescuer) const;
     void Kill(CharacterBase& killer) const;

@@ -1,6 +1,7 @@
 #include "engine/core/guard.h"
 
 #include "engine/core/log.h"
+#include "engine/core/stack_trace.h"
 
 namespace engine {
 
@@ -10,7 +11,8 @@ void ReportCurrentException() {
     } catch (const FatalError&) {
         throw;
     } catch (const std::exception& exception) {
-        WriteLog(LogLevel::Exception, exception.what());
+        // In the form "Type: message", by which a reader of the log tells what was thrown.
+        WriteLog(LogLevel::Exception, fmt::format("{}: {}", ShortTypeName(typeid(exception)), exception.what()));
     } catch (...) {
         WriteLog(LogLevel::Exception, "Unknown exception");
     }

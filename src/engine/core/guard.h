@@ -10,7 +10,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Logs the exception being handled, or rethrows it when it is a `FatalError`.
+/// Logs the exception being handled as its type's short name, a colon and its message, or rethrows it when it is a
+/// `FatalError`.
 void ReportCurrentException();
 
 /// Runs game code on the engine's behalf: an exception becomes a log entry and the frame goes on.

@@ -34,7 +34,7 @@ float Resolution(const Painter& painter, float size) {
 void Text::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("text", m_text)("font", m_font)("size", m_size)("bold", m_isBold)("lineHeight", m_lineHeight);
-    fields("align", m_align)("wrap", m_wraps)("fit", m_fits)("grow", m_grow);
+    fields("align", m_align)("wrap", m_wraps)("breaksAfter", m_breaksAfter)("fit", m_fits)("grow", m_grow);
     fields("outline", m_outline)("outlineColor", m_outlineColor)("shadow", m_shadow);
 }
 
@@ -66,11 +66,12 @@ const Text::Shape& Text::CurrentShape() {
         m_shape.emplace(Shape{m_font ? m_font : Resources().Load<Font>(Font::kDefaultPath), {}, m_size, room});
     if (!shape.font) return shape;
     const std::u32string characters = DecodeUtf8(m_text);
+    const std::u32string breaksAfter = DecodeUtf8(m_breaksAfter);
     const float width = room.x > 0 && m_grow != Grow::Width ? room.x : kUnlimited;
     const float height = room.y > 0 && m_grow == Grow::Never && m_wraps ? room.y : kUnlimited;
     for (;; shape.size *= kFitStep) {
-        shape.layout =
-            TextLayout::Of(characters, *shape.font, m_wraps ? (width - 2 * m_outline) / shape.size : kUnlimited);
+        shape.layout = TextLayout::Of(characters, *shape.font,
+                                      m_wraps ? (width - 2 * m_outline) / shape.size : kUnlimited, breaksAfter);
         const Vec2 extent = ExtentOf(shape);
         if (!m_fits || (extent.x <= width && extent.y <= height) || shape.size <= m_size * kSmallestFit) return shape;
     }

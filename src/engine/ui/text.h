@@ -34,6 +34,8 @@ public:
 
     /// The room that the lettering takes in the rectangle as it is now, after wrapping and fitting.
     Vec2 Extent();
+    /// Its lines as they are drawn now.
+    const TextLayout& Layout() { return CurrentShape().layout; }
 
 protected:
     void OnEnable() override { Invalidate(); }
@@ -66,6 +68,8 @@ private:
     float m_lineHeight = 1.25f;
     Alignment m_align = Alignment::Center;
     bool m_wraps = false;
+    /// Characters after which a line may end besides those of every text, for a text of another kind than words.
+    std::string m_breaksAfter;
     /// Shrinks lettering that is too wide or, when it wraps, too high. An empty rectangle sets no limit.
     bool m_fits = true;
     Grow m_grow = Grow::Never;

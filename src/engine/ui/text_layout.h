@@ -24,8 +24,9 @@ struct TextLayout {
     };
 
     /// Lines end at "\n" and before they would pass `maxWidth`: between words, or between any two Chinese
-    /// characters, but never in front of closing punctuation.
-    static TextLayout Of(std::u32string_view text, const Font& font, float maxWidth);
+    /// characters, or after one of `breaksAfter`, but never in front of closing punctuation.
+    static TextLayout Of(std::u32string_view text, const Font& font, float maxWidth,
+                         std::u32string_view breaksAfter = {});
 
     float Width() const;
 

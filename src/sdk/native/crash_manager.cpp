@@ -1,11 +1,15 @@
 #include "sdk/native/crash_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/core/run_local.h"
 #include "engine/core/stack_trace.h"
+#include "engine/core/text.h"
 #include "sdk/native/crash_report.h"
 
 namespace proDrav::CrashManager {
@@ -15,6 +19,9 @@ constexpr LogPriority autoReportLogLevel = LogPriority::Error;
 constexpr bool autoQuitApplicationAfterReport = false;
 /// Marks the reporter's own entries.
 constexpr std::string_view kOwnEntryMark = "[CrashAgent] <Log>";
+/// The frames through which a failure reaches the reporter: the log's writer and the reporter's own ways in.
+constexpr std::array<std::string_view, 3> kWaysIn = {"engine.WriteLog (", "CrashManager.onPlexaLogCallbackHandler (",
+                                                     "CrashManager.handleException ("};
 
 [[noreturn]] void OnTerminate();
 
@@ -51,8 +58,23 @@ LogPriority PriorityOf(engine::LogLevel type) {
     return LogPriority::Verbose;
 }
 
+/// The calling thread's frames from where the failure was seen outwards: those past the outermost way in, or all of
+/// them when none is named.
+std::string TraceOfFailure() {
+    const std::vector<std::string> frames = engine::Split(engine::CurrentStackTrace(), '\n');
+    const auto isWayIn = [](std::string_view frame) {
+        return std::ranges::any_of(kWaysIn, [&](std::string_view way) { return frame.starts_with(way); });
+    };
+    const auto outermost = std::find_if(frames.rbegin(), frames.rend(), isWayIn).base();
+    std::string trace;
+    for (auto frame = outermost; frame != frames.end(); ++frame) {
+        if (!frame->empty()) trace.append(*frame).append("\n");
+    }
+    return trace;
+}
+
 std::string TraceToSend(const std::string& given) {
-    std::string trace = given.empty() ? engine::CurrentStackTrace() : given;
+    std::string trace = given.empty() ? TraceOfFailure() : given;
     if (trace.empty()) return "Empty";
     try {
         return CrashReport::CleanTrace(trace);

@@ -2,6 +2,7 @@
 
 #include "battle/battle_enums.h"
 #include "engine/core/log.h"
+#include "engine/host/screen.h"
 #include "engine/render/animator.h"
 #include "framework/tools_manager.h"
 #include "ui/framework/rocker_listener.h"
@@ -52,7 +53,8 @@ void ModelStand::TurnByDragging(const ObjectRef& area) {
 void ModelStand::OnDrag(const engine::Touch& touch) {
     const Vec2 last = std::exchange(m_v2LastPos, touch.position);
     if (last == Vec2(0) || !m_objCurModel) return;
-    m_objCurModel->Rotate({0, last.x - touch.position.x, 0});
+    // Pointers report design units, but the model turns a degree for each pixel the finger crosses on the screen.
+    m_objCurModel->Rotate({0, (last.x - touch.position.x) * engine::Screen::PixelsPerUnit(), 0});
     Play("Diz");
 }
 

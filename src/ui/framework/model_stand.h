@@ -22,7 +22,7 @@ public:
     bool Show(int roleIndex);
     void Play(std::string_view state) const;
 
-    /// Dragging across `area` spins the model, which makes it dizzy.
+    /// Dragging across `area` spins the model, a degree for each pixel, which makes it dizzy.
     void TurnByDragging(const ObjectRef& area);
 
     /// Null before the first `Show`.

@@ -76,7 +76,7 @@ TEST_F(PhysicsTest, AnIntruderNeverSqueezesABodyIntoAWall) {
 }
 
 TEST_F(PhysicsTest, AChildsListenerHearsContactsBeginStayAndEnd) {
-    Block(0, 0);
+    const Ref<Collider> block = Block(0, 0)->Get<Collider>();
     const ObjectRef parent = SceneObject::Create("Parent");
     const Ref<Feeler> feeler = Build(R"({"name": "Ball", "SphereCollider": {"trigger": true}})", parent)->Add<Feeler>();
     Step(3);
@@ -85,6 +85,13 @@ TEST_F(PhysicsTest, AChildsListenerHearsContactsBeginStayAndEnd) {
     parent->SetPosition({0.9f, 0, 0});
     Step();
     EXPECT_EQ(feeler->heard, "bsseb");
+
+    // Switched off and on again where it overlaps, a collider begins a new contact.
+    block->SetEnabled(false);
+    Step();
+    block->SetEnabled(true);
+    Step();
+    EXPECT_EQ(feeler->heard, "bssebeb");
 }
 
 TEST_F(PhysicsTest, RaysMeetTheNearestColliderThatDoesNotHoldTheirOrigin) {

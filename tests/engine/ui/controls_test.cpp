@@ -235,6 +235,17 @@ TEST_F(ControlsTest, LinesBreakBetweenWordsAndNeverBeforePunctuation) {
         EXPECT_EQ(lengths, expected) << text.size();
     }
     EXPECT_EQ(TextLayout::Of(U"一二", *font, 0).lines.size(), 2U);
+
+    // Digits have no words; only a text that names its own breaks keeps its numbers whole.
+    const float threeDigits = font->Find(U'0').advance * 3.5f;
+    for (const auto& [breaksAfter, expected] :
+         {std::pair(U"", std::vector<std::size_t>{4, 4, 2}), std::pair(U",", std::vector<std::size_t>{3, 3, 4})}) {
+        std::vector<std::size_t> lengths;
+        for (const auto& line : TextLayout::Of(U"10,10,10,1", *font, threeDigits, breaksAfter).lines) {
+            lengths.push_back(line.glyphs.size());
+        }
+        EXPECT_EQ(lengths, expected);
+    }
     EXPECT_EQ(DecodeUtf8("a\xE4\xB8\x80\xE4\xB8z\x80"), U"a一\uFFFD\uFFFDz\uFFFD");
 }
 
