@@ -195,20 +195,68 @@ TEST_F(HotUpdateTest, TablesThatChangedSinceTheOfferAreNotStored) {
     }
 }
 
-TEST_F(HotUpdateTest, AHostileTableIsTriedThreeTimesAndNeverObeyed) {
-    ResTable rows = {HotfixResData::Describing("../Escaped", "bytes")};
-    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
-    Play(kStart);
-    for (int second = 0; Logged("五、无法读取服务器资源表") == 0; ++second) {
-        ASSERT_LT(second, 60);
-        Play("wait 1");
+TEST_F(HotUpdateTest, ABrokenServerTableIsTriedThreeTimesAndNeverObeyedAndThePlayerStillPlays) {
+    const std::optional<LoopbackServer::Answer> answers[] = {
+        {{"No such file", 404}},
+        {{TableFile(engine::ToJson(ResTable{HotfixResData::Describing("../Escaped", "bytes")}))}},
+    };
+    for (const auto& answer : answers) {
+        Override("/ResInfoJson.txt", answer);
+        Play(std::string(kStart) + kArrive);
+        EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "ResInfoJson.txt", "ResInfoJson.txt"));
+        EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("五、无法读取服务器资源表"));
+        ExpectOldVersion();
+        Play("restart");
     }
-    EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "ResInfoJson.txt", "ResInfoJson.txt"));
-    TakeLog(LogLevel::Error);
-
     Override("/ResInfoJson.txt", std::nullopt);
     ExpectUpdateToWork();
 }
+
+TEST_F(HotUpdateTest, ADamagedPackageTableEndsTheGameWithAMessageThatNamesIt) {
+    const HotfixResData row = HotfixResData::Describing("TextEffect", m_oldBundle);
+    const std::pair<const char*, std::string> damages[] = {
+        {strVersionTxt, TableFile(R"({"Version":)")},
+        {strResInfoTxt, TableFile("[]")},
+        {strResInfoTxt, TableFile(engine::ToJson(ResTable{row, row}))},
+    };
+    for (const auto& [table, damaged] : damages) {
+        const std::string intact = *engine::ReadFile(m_package.Path() + "/" + table);
+        m_package.Write(table, damaged);
+        EXPECT_THAT([this] { Play(std::string(kStart) + kArrive); },
+                    testing::ThrowsMessage<std::exception>(
+                        testing::HasSubstr(std::string("The package table ") + table + " is missing or damaged")));
+        TakeLog(LogLevel::Error);
+        m_package.Write(table, intact);
+        Play("restart");
+    }
+    ExpectUpdateToWork();
+}
+
+struct SlowServer {
+    const char* path;
+    Delivery delivery;
+    std::string script;
+    const char* logged;
+};
+
+class SlowServerTest : public HotUpdateTest, public testing::WithParamInterface<SlowServer> {};
+
+TEST_P(SlowServerTest, HoldsTheTitleUpForSecondsOnly) {
+    const SlowServer& server = GetParam();
+    // Longer, so that the drip alone would take minutes.
+    Override(server.path, {{.body = Served(server.path) + std::string(1000, ' '), .delivery = server.delivery}});
+    Play(server.script);
+    EXPECT_EQ(Logged(server.logged), 1);
+    ExpectOldVersion();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlowServerTest,
+                         testing::Values(SlowServer{"/Version.txt", Delivery::Mute, std::string(kStart) + kArrive,
+                                                    "四、读取服务器“版本表”错误"},
+                                         SlowServer{"/Version.txt", Delivery::Drip, std::string(kStart) + kArrive,
+                                                    "四、读取服务器“版本表”错误"},
+                                         SlowServer{kBundle, Delivery::Stall, std::string(kOffer) + kDownload + kArrive,
+                                                    "六、服务器下载完成，错误：1"}));
 
 TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
     fs::remove(m_package.Path() + kBundle);

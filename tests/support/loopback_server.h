@@ -23,7 +23,8 @@ public:
     };
 
     /// `CutOff` and `Stall` promise the whole body and send half; then one hangs up and the other falls silent.
-    enum class Delivery { Whole, CutOff, Stall };
+    /// `Mute` never answers at all, and `Drip` sends the body one byte at a time, ten a second.
+    enum class Delivery { Whole, CutOff, Stall, Mute, Drip };
 
     struct Answer {
         std::string body;

@@ -50,12 +50,13 @@ void HotFixManager::Complete() {
     engine::Scene::Current().Load("MainScene");
 }
 
-void HotFixManager::ReadTable(std::string url, const char* complaint, Callback<const Text&> then) {
-    Com->GetText(std::move(url), Bind([complaint, then = std::move(then)](const std::string& text) {
-                     const bool isMissing = text.empty() || text == HotFixMono::kError;
-                     if (isMissing) engine::Log("{}", complaint);
-                     then(isMissing ? Text() : Text(engine::Trim(text)));
-                 }));
+void HotFixManager::ReadTable(std::string url, const char* complaint, Callback<const Text&> then, FetchBounds bounds) {
+    const auto onText = [complaint, then = std::move(then)](const std::string& text) {
+        const bool isMissing = text.empty() || text == HotFixMono::kError;
+        if (isMissing) engine::Log("{}", complaint);
+        then(isMissing ? Text() : Text(engine::Trim(text)));
+    };
+    Com->GetText(std::move(url), Bind(onText), bounds);
 }
 
 void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
@@ -66,7 +67,7 @@ void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<
             onEach(index, bytes);
             if (--*outstanding == 0) onAll();
         };
-        Com->GetPathByte(sources[index].url, {}, Bind(onAnswer), sources[index].sizeLimit);
+        Com->GetPathByte(sources[index].url, {}, Bind(onAnswer), sources[index].bounds);
     }
 }
 

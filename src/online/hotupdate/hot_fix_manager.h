@@ -2,6 +2,7 @@
 
 #include "framework/singleton.h"
 #include "online/hotupdate/ab_handle.h"
+#include "online/hotupdate/hot_fix_mono_base.h"
 #include "online/hotupdate/hotfix_tables.h"
 
 namespace proDrav::hotupdate {
@@ -48,7 +49,7 @@ private:
 
     struct Source {
         std::string url;
-        std::size_t sizeLimit;
+        FetchBounds bounds;
     };
 
     void Init() override;
@@ -79,7 +80,7 @@ private:
     std::string ServerFile(std::string_view path) const;
 
     /// Calls back with the trimmed text, or with nothing after logging `complaint`.
-    void ReadTable(std::string url, const char* complaint, Callback<const Text&> then);
+    void ReadTable(std::string url, const char* complaint, Callback<const Text&> then, FetchBounds bounds = {});
     /// Starts all fetches together. `onEach` hears each answer with its index, and `onAll` follows the last one.
     void FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
                   const Callback<>& onAll);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "framework/bundle_folders.h"
 #include "online/hotupdate/hot_fix_manager.h"
@@ -19,6 +20,12 @@ const HotfixResData* FindRepeatedName(const ResTable& rows) {
         if (!names.insert(row.Name).second) return &row;
     }
     return nullptr;
+}
+
+/// The package comes with the game and is never written, so nothing that the player does brings it back.
+[[noreturn]] void FailPackageTable(std::string_view name) {
+    throw engine::FatalError(
+        fmt::format("The package table {} is missing or damaged; build the game's content again", name));
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ void HotFixManager::ReadStreamingVersion() {
         Log("第二步,结果为{}  本地Streaming版本号:{}", version ? "True" : "False", intStreamingVersion);
         if (!version) {
             LogError("二、本地Streaming读取“版本表”错误");
-            WaitForPlayer();
+            FailPackageTable(strVersionTxt);
         } else if (intPersistentVersion < intStreamingVersion) {
             Log("****************************拷贝****************************");
             ReadStreamingResInfo();
@@ -62,10 +69,10 @@ void HotFixManager::ReadStreamingResInfo() {
         const std::optional<ResTable> rows = text ? ParseResTable(*text) : std::nullopt;
         if (!rows || rows->empty()) {
             LogError("三、本地Streaming读取“资源表”错误");
-            WaitForPlayer();
+            FailPackageTable(strResInfoTxt);
         } else if (const HotfixResData* repeated = FindRepeatedName(*rows)) {
             Log("已有资料列表,出现重名资料:{}", repeated->Name);
-            WaitForPlayer();
+            FailPackageTable(strResInfoTxt);
         } else {
             CopyStreamingBundles(*rows);
         }
@@ -80,7 +87,7 @@ void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
     Log("第三步、拷贝到:{}", GetWritePersistentABPath().value_or(""));
     std::vector<Source> sources;
     for (const HotfixResData& row : rows) {
-        sources.push_back({BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name), row.SizeLimit()});
+        sources.push_back({BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name), {row.SizeLimit()}});
     }
 
     const auto errors = std::make_shared<int>();

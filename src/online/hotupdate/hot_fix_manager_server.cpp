@@ -18,6 +18,8 @@ using engine::LogError;
 
 constexpr int kResInfoAttempts = 3;
 constexpr int kRetrySeconds = 1;
+// A table that is still coming after this long is from a server that drips it: the title waits no longer for it.
+constexpr FetchBounds kServerTable{.time = std::chrono::seconds(15)};
 
 bool IsOnDisk(const HotfixResData& row) {
     const std::optional<std::string> bytes = engine::ReadFile(BundleCache::FileOf(row.Name));
@@ -46,7 +48,7 @@ void HotFixManager::ReadServerVersion() {
         }
         Complete();
     };
-    ReadTable(ServerFile(strVersionTxt), "获取网络 版本表 有问题", Bind(onText));
+    ReadTable(ServerFile(strVersionTxt), "获取网络 版本表 有问题", Bind(onText), kServerTable);
 }
 
 void HotFixManager::ReadServerResInfo() {
@@ -57,7 +59,7 @@ void HotFixManager::ReadServerResInfo() {
         Log("服务器资源长度:{}", listServerResInfo->size());
         ReadPersistentResInfo();
     };
-    ReadTable(ServerFile(strResInfoTxt), "获取网络 资源表 错误", Bind(onText));
+    ReadTable(ServerFile(strResInfoTxt), "获取网络 资源表 错误", Bind(onText), kServerTable);
 }
 
 void HotFixManager::RetryServerResInfo() {
@@ -65,8 +67,9 @@ void HotFixManager::RetryServerResInfo() {
     if (++intGetServerResInfoError < kResInfoAttempts) {
         return Com->WaitCall(Bind(&HotFixManager::ReadServerResInfo), kRetrySeconds);
     }
+    // While the server is broken, the player still plays with the content they have.
     LogError("五、无法读取服务器资源表");
-    WaitForPlayer();
+    Complete();
 }
 
 void HotFixManager::ReadPersistentResInfo() {
@@ -87,7 +90,7 @@ void HotFixManager::RepairPersistentResInfo() {
         if (isCopied) return ReadServerResInfo();
         listServerResInfo.reset();  // No difference was made from it, so a download must not store it.
         LogError("五、本地Persistent写入“资源表”错误");
-        WaitForPlayer();
+        Complete();
     };
     if (std::exchange(m_hasRepairedResInfo, true)) return afterCopy(false);
     CopyStreamingTable(strResInfoTxt, Bind(afterCopy));
@@ -117,7 +120,7 @@ void HotFixManager::DownloadBundles() {
         std::string url =
             ServerFile(BundleFolders::BundleIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
         Log("热更下载:{}", url);
-        sources.push_back({std::move(url), row.SizeLimit()});
+        sources.push_back({std::move(url), {row.SizeLimit()}});
     }
 
     const auto errors = std::make_shared<int>();
@@ -140,7 +143,7 @@ void HotFixManager::DownloadTables() {
     Log("**************下载服务器双表**************");
     std::vector<Source> sources;
     for (const char* name : kTables) {
-        sources.push_back({ServerFile(name), engine::WebRequest::kDefaultSizeLimit});
+        sources.push_back({ServerFile(name), kServerTable});
         Log("下载地址:{}", sources.back().url);
     }
 
