@@ -150,6 +150,7 @@ TEST_F(HotUpdateTest, ABadDownloadLeavesAGameThatStartsAndThenUpdates) {
         {corrupted},
         {good, 503},
         {good + std::string(2 << 20, 'x')},
+        {.body = good, .delivery = Delivery::Endless},
         {.status = 302, .location = "file://" + m_served.Path() + "/qorn3d" + kBundle},
     };
     for (const auto& answer : answers) {
@@ -159,10 +160,44 @@ TEST_F(HotUpdateTest, ABadDownloadLeavesAGameThatStartsAndThenUpdates) {
         Play("restart");
     }
     EXPECT_EQ(Logged("六、服务器下载完成，错误：1"), std::ssize(answers));
-    EXPECT_EQ(Logged("The reply is longer than"), 1);
+    // Never longer than its row claims.
+    const std::size_t claimed = (good.size() + HotfixResData::kSizeUnit - 1) / HotfixResData::kSizeUnit;
+    EXPECT_EQ(Logged("The reply is longer than " + std::to_string(claimed * HotfixResData::kSizeUnit) + " bytes"), 2);
 
     Override(kBundle, std::nullopt);
     ExpectUpdateToWork();
+}
+
+TEST_F(HotUpdateTest, ABundleThatItsRowVouchesForIsStillRefusedWhenItWouldNotOpen) {
+    const std::string notAnArchive(5000, 'z');
+    const std::string bomb = engine::AssetBundle::Pack(
+        {{"TextEffect.template", "{}"}, {"Zeros.bytes", std::string(engine::AssetBundle::kMaxBytes, '\0')}},
+        "TextEffect.template");
+    for (const std::string& bytes : {notAnArchive, bomb}) {
+        Override("/ResInfoJson.txt",
+                 {{TableFile(engine::ToJson(ResTable{HotfixResData::Describing("TextEffect", bytes)}))}});
+        Override(kBundle, {{bytes}});
+        Play(std::string(kOffer) + kDownload + kArrive);
+        EXPECT_EQ(Stored("TextEffect.assetbundle"), m_oldBundle);
+        EXPECT_FALSE(engine::FileExists(m_dataDir.Path() + kBundle + ".fetched"));
+        ExpectOldVersion();
+        Play("restart");
+    }
+    EXPECT_EQ(Logged("六、服务器下载完成，错误：1"), 2);
+}
+
+TEST_F(HotUpdateTest, FetchesAFewBundlesAtATime) {
+    ResTable rows;
+    for (int number = 0; number < 10; ++number) {
+        const std::string name = "B" + std::to_string(number);
+        const std::string bundle = BundleOf(name, "Child");
+        rows.push_back(HotfixResData::Describing(name, bundle));
+        Override("/Android/" + name + ".assetbundle", {{.body = bundle, .delivery = Delivery::Stall}});
+    }
+    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    Play(std::string(kOffer) + kDownload + "wait 1");
+    EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "Android/B0.assetbundle",
+                                       "Android/B1.assetbundle", "Android/B2.assetbundle", "Android/B3.assetbundle"));
 }
 
 TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
@@ -195,11 +230,29 @@ TEST_F(HotUpdateTest, TablesThatChangedSinceTheOfferAreNotStored) {
     }
 }
 
+/// Rows of the shortest kind that a table may have.
+ResTable RowsOf(std::size_t count, const std::string& md5) {
+    ResTable rows;
+    for (std::size_t row = 0; row < count; ++row) rows.push_back({std::to_string(row), md5, 1});
+    return rows;
+}
+
 TEST_F(HotUpdateTest, ABrokenServerTableIsTriedThreeTimesAndNeverObeyedAndThePlayerStillPlays) {
-    const std::optional<LoopbackServer::Answer> answers[] = {
-        {{"No such file", 404}},
-        {{TableFile(engine::ToJson(ResTable{HotfixResData::Describing("../Escaped", "bytes")}))}},
+    const HotfixResData row = HotfixResData::Describing("TextEffect", Served(kBundle));
+    const std::string digest(32, 'a');
+    ResTable tables[] = {
+        {HotfixResData::Describing("../Escaped", "bytes")},
+        {row, row},
+        // More than a table as long as a server's may be can hold, were each row to have a digest.
+        RowsOf(kMaxServerRows + 1, ""),
+        // Longer than a server's table may be.
+        RowsOf(kMaxServerTableBytes / 40, digest),
     };
+    std::vector<LoopbackServer::Answer> answers = {{"No such file", 404}};
+    for (ResTable& table : tables) answers.push_back({TableFile(engine::ToJson(table))});
+    ASSERT_LT(answers[3].body.size(), kMaxServerTableBytes);
+    ASSERT_GT(answers[4].body.size(), kMaxServerTableBytes);
+
     for (const auto& answer : answers) {
         Override("/ResInfoJson.txt", answer);
         Play(std::string(kStart) + kArrive);

@@ -71,8 +71,13 @@ public:
             std::this_thread::sleep_for(100ms);
             return !isClosing && sink.write(answer.body.data() + offset, 1);
         };
-        if (answer.delivery == Delivery::Drip)
+        const auto repeat = [this, answer](std::size_t, httplib::DataSink& sink) {
+            return !isClosing && sink.write(answer.body.data(), answer.body.size());
+        };
+        if (answer.delivery == Delivery::Drip) {
             return response.set_content_provider(answer.body.size(), "text/plain", drip);
+        }
+        if (answer.delivery == Delivery::Endless) return response.set_chunked_content_provider("text/plain", repeat);
         response.set_content_provider(answer.body.size(), "text/plain", sendHalf);
     }
 

@@ -1,5 +1,7 @@
 #include "online/hotupdate/hot_fix_manager.h"
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -9,6 +11,12 @@
 #include "online/hotupdate/hot_fix_mono.h"
 
 namespace proDrav::hotupdate {
+namespace {
+
+/// What a bundle's file is called beside its place while it is being fetched.
+constexpr const char* kFetchedSuffix = ".fetched";
+
+}  // namespace
 
 void HotFixManager::Init() { strUrlPath = engine::Settings().contentUrl; }
 
@@ -71,8 +79,49 @@ void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<
     }
 }
 
-bool HotFixManager::StoreBundle(const HotfixResData& row, const Text& bytes) {
-    return bytes && row.Matches(*bytes) && engine::WriteFileAtomically(BundleCache::FileOf(row.Name), *bytes);
+struct HotFixManager::BundleFetches {
+    ResTable rows;
+    std::vector<std::string> urls;
+    Callback<std::size_t, bool> onEach;
+    Callback<> onAll;
+    std::size_t started = 0;
+    std::size_t answered = 0;
+};
+
+void HotFixManager::FetchBundles(ResTable rows, std::vector<std::string> urls, Callback<std::size_t, bool> onEach,
+                                 Callback<> onAll) {
+    if (rows.empty()) return onAll();
+    FetchMoreBundles(std::make_shared<BundleFetches>(
+        BundleFetches{std::move(rows), std::move(urls), std::move(onEach), std::move(onAll)}));
+}
+
+void HotFixManager::FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetches) {
+    // Each may be as large as a bundle can be, and each has a file and a connection of its own.
+    constexpr std::size_t kFetchesAtOnce = 4;
+    for (; fetches->started < fetches->rows.size() && fetches->started - fetches->answered < kFetchesAtOnce;
+         ++fetches->started) {
+        const std::size_t index = fetches->started;
+        const HotfixResData& row = fetches->rows[index];
+        const auto onFetched = [this, fetches, index](bool isFetched) {
+            const std::string fetched = BundleCache::FileOf(fetches->rows[index].Name) + kFetchedSuffix;
+            fetches->onEach(index, isFetched && StoreBundle(fetches->rows[index], fetched));
+            if (++fetches->answered == fetches->rows.size()) return fetches->onAll();
+            FetchMoreBundles(fetches);
+        };
+        Com->GetPathFile(fetches->urls[index], BundleCache::FileOf(row.Name) + kFetchedSuffix, Bind(onFetched),
+                         {row.SizeLimit()});
+    }
+}
+
+bool HotFixManager::StoreBundle(const HotfixResData& row, const std::string& fetched) {
+    // A bundle that would not open would leave the game without its effects until the server's next version.
+    if (row.MatchesFile(fetched) && engine::AssetBundle::IsBundleFile(fetched) &&
+        engine::MoveFileAtomically(fetched, BundleCache::FileOf(row.Name))) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::remove(fetched, error);
+    return false;
 }
 
 bool HotFixManager::StoreTable(const char* name, const Text& file) {

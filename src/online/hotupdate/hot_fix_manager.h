@@ -51,6 +51,7 @@ private:
         std::string url;
         FetchBounds bounds;
     };
+    struct BundleFetches;
 
     void Init() override;
 
@@ -84,8 +85,13 @@ private:
     /// Starts all fetches together. `onEach` hears each answer with its index, and `onAll` follows the last one.
     void FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
                   const Callback<>& onAll);
-    /// Writes a bundle to the persistent folder if it is the one that its row describes.
-    static bool StoreBundle(const HotfixResData& row, const Text& bytes);
+    /// Fetches the bundle of each row from its URL, a few at a time, and stores it in the persistent folder when it
+    /// is the one that its row describes. `onEach` hears whether it was, and `onAll` follows the last one.
+    void FetchBundles(ResTable rows, std::vector<std::string> urls, Callback<std::size_t, bool> onEach,
+                      Callback<> onAll);
+    void FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetches);
+    /// Puts a fetched bundle in its place if it is the one that its row describes, and drops it otherwise.
+    static bool StoreBundle(const HotfixResData& row, const std::string& fetched);
     static bool StoreTable(const char* name, const Text& file);
 
     Ref<HotFixMonoBase> Com;

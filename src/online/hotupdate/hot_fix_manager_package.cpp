@@ -1,7 +1,5 @@
 // The first half of the update: refreshing the persistent folder from the package.
 
-#include <set>
-
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "framework/bundle_folders.h"
@@ -13,14 +11,6 @@ namespace {
 
 using engine::Log;
 using engine::LogError;
-
-const HotfixResData* FindRepeatedName(const ResTable& rows) {
-    std::set<std::string_view> names;
-    for (const HotfixResData& row : rows) {
-        if (!names.insert(row.Name).second) return &row;
-    }
-    return nullptr;
-}
 
 /// The package comes with the game and is never written, so nothing that the player does brings it back.
 [[noreturn]] void FailPackageTable(std::string_view name) {
@@ -85,14 +75,12 @@ void HotFixManager::ReadStreamingResInfo() {
 void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
     Log("第三步、从连名全地址:{}", GetReadStreamingABPath().value_or(""));
     Log("第三步、拷贝到:{}", GetWritePersistentABPath().value_or(""));
-    std::vector<Source> sources;
-    for (const HotfixResData& row : rows) {
-        sources.push_back({BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name), {row.SizeLimit()}});
-    }
+    std::vector<std::string> urls;
+    for (const HotfixResData& row : rows) urls.push_back(BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name));
 
     const auto errors = std::make_shared<int>();
-    const auto onEach = [rows, errors](std::size_t index, const Text& bytes) {
-        if (StoreBundle(rows[index], bytes)) return;
+    const auto onEach = [rows, errors](std::size_t index, bool isStored) {
+        if (isStored) return;
         ++*errors;
         Log("__CopyStreamming2PersistentDates 资源:{}{}加载错误", rows[index].Name, BundleFolders::kExtension);
     };
@@ -101,7 +89,7 @@ void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
         Log("三、****拷贝资源错误:{}", *errors);
         ReadServerVersion();
     };
-    FetchAll(sources, Bind(onEach), Bind(onAll));
+    FetchBundles(rows, std::move(urls), Bind(onEach), Bind(onAll));
 }
 
 void HotFixManager::CopyStreamingTables() {
