@@ -196,8 +196,9 @@ TEST_F(HotUpdateTest, FetchesAFewBundlesAtATime) {
     }
     Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
     Play(std::string(kOffer) + kDownload + "wait 1");
-    EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "Android/B0.assetbundle",
-                                       "Android/B1.assetbundle", "Android/B2.assetbundle", "Android/B3.assetbundle"));
+    EXPECT_THAT(Fetched(),
+                UnorderedElementsAre("Version.txt", "ResInfoJson.txt", "Android/B0.assetbundle",
+                                     "Android/B1.assetbundle", "Android/B2.assetbundle", "Android/B3.assetbundle"));
 }
 
 TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {

@@ -13,8 +13,8 @@
 namespace proDrav::hotupdate {
 namespace {
 
-/// What a bundle's file is called beside its place while it is being fetched.
-constexpr const char* kFetchedSuffix = ".fetched";
+/// Where a bundle is fetched to: beside its place, so that it is moved there in one step.
+std::string FetchedFileOf(const HotfixResData& row) { return BundleCache::FileOf(row.Name) + ".fetched"; }
 
 }  // namespace
 
@@ -103,13 +103,12 @@ void HotFixManager::FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetch
         const std::size_t index = fetches->started;
         const HotfixResData& row = fetches->rows[index];
         const auto onFetched = [this, fetches, index](bool isFetched) {
-            const std::string fetched = BundleCache::FileOf(fetches->rows[index].Name) + kFetchedSuffix;
-            fetches->onEach(index, isFetched && StoreBundle(fetches->rows[index], fetched));
+            const HotfixResData& row = fetches->rows[index];
+            fetches->onEach(index, isFetched && StoreBundle(row, FetchedFileOf(row)));
             if (++fetches->answered == fetches->rows.size()) return fetches->onAll();
             FetchMoreBundles(fetches);
         };
-        Com->GetPathFile(fetches->urls[index], BundleCache::FileOf(row.Name) + kFetchedSuffix, Bind(onFetched),
-                         {row.SizeLimit()});
+        Com->GetPathFile(fetches->urls[index], FetchedFileOf(row), Bind(onFetched), {row.SizeLimit()});
     }
 }
 
