@@ -52,7 +52,11 @@ void ShowAs(Rig& rig, std::string_view bytes, const char* user) {
 
 void FuzzBundles(Rig& rig, std::string_view bytes) {
     rig.NeedGame();
-    if (const auto bundle = AssetBundle::FromMemory(bytes)) Show(rig, bundle->MainAsset<Template>());
+    const auto bundle = AssetBundle::FromMemory(bytes);
+    // The update tests a download this way before it lets the bundle in.
+    Require(AssetBundle::IsBundleFile(rig.DataDir().Write("fuzzed.assetbundle", bytes)) == (bundle != nullptr),
+            "a bundle's file is judged otherwise than its bytes");
+    if (bundle) Show(rig, bundle->MainAsset<Template>());
 }
 
 void FuzzTemplates(Rig& rig, std::string_view bytes) {

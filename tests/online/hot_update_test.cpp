@@ -150,6 +150,7 @@ TEST_F(HotUpdateTest, ABadDownloadLeavesAGameThatStartsAndThenUpdates) {
         {corrupted},
         {good, 503},
         {good + std::string(2 << 20, 'x')},
+        {.body = good, .delivery = Delivery::Endless},
         {.status = 302, .location = "file://" + m_served.Path() + "/qorn3d" + kBundle},
     };
     for (const auto& answer : answers) {
@@ -159,10 +160,45 @@ TEST_F(HotUpdateTest, ABadDownloadLeavesAGameThatStartsAndThenUpdates) {
         Play("restart");
     }
     EXPECT_EQ(Logged("六、服务器下载完成，错误：1"), std::ssize(answers));
-    EXPECT_EQ(Logged("The reply is longer than"), 1);
+    // Never longer than its row claims.
+    const std::size_t claimed = (good.size() + HotfixResData::kSizeUnit - 1) / HotfixResData::kSizeUnit;
+    EXPECT_EQ(Logged("The reply is longer than " + std::to_string(claimed * HotfixResData::kSizeUnit) + " bytes"), 2);
 
     Override(kBundle, std::nullopt);
     ExpectUpdateToWork();
+}
+
+TEST_F(HotUpdateTest, ABundleThatItsRowVouchesForIsStillRefusedWhenItWouldNotOpen) {
+    const std::string notAnArchive(5000, 'z');
+    const std::string bomb = engine::AssetBundle::Pack(
+        {{"TextEffect.template", "{}"}, {"Zeros.bytes", std::string(engine::AssetBundle::kMaxBytes, '\0')}},
+        "TextEffect.template");
+    for (const std::string& bytes : {notAnArchive, bomb}) {
+        Override("/ResInfoJson.txt",
+                 {{TableFile(engine::ToJson(ResTable{HotfixResData::Describing("TextEffect", bytes)}))}});
+        Override(kBundle, {{bytes}});
+        Play(std::string(kOffer) + kDownload + kArrive);
+        EXPECT_EQ(Stored("TextEffect.assetbundle"), m_oldBundle);
+        EXPECT_FALSE(engine::FileExists(m_dataDir.Path() + kBundle + ".fetched"));
+        ExpectOldVersion();
+        Play("restart");
+    }
+    EXPECT_EQ(Logged("六、服务器下载完成，错误：1"), 2);
+}
+
+TEST_F(HotUpdateTest, FetchesAFewBundlesAtATime) {
+    ResTable rows;
+    for (int number = 0; number < 10; ++number) {
+        const std::string name = "B" + std::to_string(number);
+        const std::string bundle = BundleOf(name, "Child");
+        rows.push_back(HotfixResData::Describing(name, bundle));
+        Override("/Android/" + name + ".assetbundle", {{.body = bundle, .delivery = Delivery::Stall}});
+    }
+    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    Play(std::string(kOffer) + kDownload + "wait 1");
+    EXPECT_THAT(Fetched(),
+                UnorderedElementsAre("Version.txt", "ResInfoJson.txt", "Android/B0.assetbundle",
+                                     "Android/B1.assetbundle", "Android/B2.assetbundle", "Android/B3.assetbundle"));
 }
 
 TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
@@ -195,20 +231,86 @@ TEST_F(HotUpdateTest, TablesThatChangedSinceTheOfferAreNotStored) {
     }
 }
 
-TEST_F(HotUpdateTest, AHostileTableIsTriedThreeTimesAndNeverObeyed) {
-    ResTable rows = {HotfixResData::Describing("../Escaped", "bytes")};
-    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
-    Play(kStart);
-    for (int second = 0; Logged("五、无法读取服务器资源表") == 0; ++second) {
-        ASSERT_LT(second, 60);
-        Play("wait 1");
-    }
-    EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "ResInfoJson.txt", "ResInfoJson.txt"));
-    TakeLog(LogLevel::Error);
+/// Rows of the shortest kind that a table may have.
+ResTable RowsOf(std::size_t count, const std::string& md5) {
+    ResTable rows;
+    for (std::size_t row = 0; row < count; ++row) rows.push_back({std::to_string(row), md5, 1});
+    return rows;
+}
 
+TEST_F(HotUpdateTest, ABrokenServerTableIsTriedThreeTimesAndNeverObeyedAndThePlayerStillPlays) {
+    const HotfixResData row = HotfixResData::Describing("TextEffect", Served(kBundle));
+    const std::string digest(32, 'a');
+    ResTable tables[] = {
+        {HotfixResData::Describing("../Escaped", "bytes")},
+        {row, row},
+        // More than a table as long as a server's may be can hold, were each row to have a digest.
+        RowsOf(kMaxServerRows + 1, ""),
+        // Longer than a server's table may be.
+        RowsOf(kMaxServerTableBytes / 40, digest),
+    };
+    std::vector<LoopbackServer::Answer> answers = {{"No such file", 404}};
+    for (ResTable& table : tables) answers.push_back({TableFile(engine::ToJson(table))});
+    ASSERT_LT(answers[3].body.size(), kMaxServerTableBytes);
+    ASSERT_GT(answers[4].body.size(), kMaxServerTableBytes);
+
+    for (const auto& answer : answers) {
+        Override("/ResInfoJson.txt", answer);
+        Play(std::string(kStart) + kArrive);
+        EXPECT_THAT(Fetched(), ElementsAre("Version.txt", "ResInfoJson.txt", "ResInfoJson.txt", "ResInfoJson.txt"));
+        EXPECT_THAT(TakeLog(LogLevel::Error), ElementsAre("五、无法读取服务器资源表"));
+        ExpectOldVersion();
+        Play("restart");
+    }
     Override("/ResInfoJson.txt", std::nullopt);
     ExpectUpdateToWork();
 }
+
+TEST_F(HotUpdateTest, ADamagedPackageTableEndsTheGameWithAMessageThatNamesIt) {
+    const HotfixResData row = HotfixResData::Describing("TextEffect", m_oldBundle);
+    const std::pair<const char*, std::string> damages[] = {
+        {strVersionTxt, TableFile(R"({"Version":)")},
+        {strResInfoTxt, TableFile("[]")},
+        {strResInfoTxt, TableFile(engine::ToJson(ResTable{row, row}))},
+    };
+    for (const auto& [table, damaged] : damages) {
+        const std::string intact = *engine::ReadFile(m_package.Path() + "/" + table);
+        m_package.Write(table, damaged);
+        EXPECT_THAT([this] { Play(std::string(kStart) + kArrive); },
+                    testing::ThrowsMessage<std::exception>(
+                        testing::HasSubstr(std::string("The package table ") + table + " is missing or damaged")));
+        TakeLog(LogLevel::Error);
+        m_package.Write(table, intact);
+        Play("restart");
+    }
+    ExpectUpdateToWork();
+}
+
+struct SlowServer {
+    const char* path;
+    Delivery delivery;
+    std::string script;
+    const char* logged;
+};
+
+class SlowServerTest : public HotUpdateTest, public testing::WithParamInterface<SlowServer> {};
+
+TEST_P(SlowServerTest, HoldsTheTitleUpForSecondsOnly) {
+    const SlowServer& server = GetParam();
+    // Longer, so that the drip alone would take minutes.
+    Override(server.path, {{.body = Served(server.path) + std::string(1000, ' '), .delivery = server.delivery}});
+    Play(server.script);
+    EXPECT_EQ(Logged(server.logged), 1);
+    ExpectOldVersion();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SlowServerTest,
+                         testing::Values(SlowServer{"/Version.txt", Delivery::Mute, std::string(kStart) + kArrive,
+                                                    "四、读取服务器“版本表”错误"},
+                                         SlowServer{"/Version.txt", Delivery::Drip, std::string(kStart) + kArrive,
+                                                    "四、读取服务器“版本表”错误"},
+                                         SlowServer{kBundle, Delivery::Stall, std::string(kOffer) + kDownload + kArrive,
+                                                    "六、服务器下载完成，错误：1"}));
 
 TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
     fs::remove(m_package.Path() + kBundle);

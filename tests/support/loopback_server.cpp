@@ -57,6 +57,7 @@ public:
     }
 
     void Respond(const Answer& answer, httplib::Response& response) {
+        while (answer.delivery == Delivery::Mute && !isClosing) std::this_thread::sleep_for(1ms);
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (answer.delivery == Delivery::Whole) return response.set_content(answer.body, "text/plain");
@@ -66,6 +67,17 @@ public:
             while (answer.delivery == Delivery::Stall && !isClosing) std::this_thread::sleep_for(1ms);
             return false;
         };
+        const auto drip = [this, answer](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(100ms);
+            return !isClosing && sink.write(answer.body.data() + offset, 1);
+        };
+        const auto repeat = [this, answer](std::size_t, httplib::DataSink& sink) {
+            return !isClosing && sink.write(answer.body.data(), answer.body.size());
+        };
+        if (answer.delivery == Delivery::Drip) {
+            return response.set_content_provider(answer.body.size(), "text/plain", drip);
+        }
+        if (answer.delivery == Delivery::Endless) return response.set_chunked_content_provider("text/plain", repeat);
         response.set_content_provider(answer.body.size(), "text/plain", sendHalf);
     }
 

@@ -23,7 +23,9 @@ public:
     };
 
     /// `CutOff` and `Stall` promise the whole body and send half; then one hangs up and the other falls silent.
-    enum class Delivery { Whole, CutOff, Stall };
+    /// `Mute` never answers at all, `Drip` sends the body one byte at a time, ten a second, and `Endless` sends it
+    /// again and again, without a length.
+    enum class Delivery { Whole, CutOff, Stall, Mute, Drip, Endless };
 
     struct Answer {
         std::string body;

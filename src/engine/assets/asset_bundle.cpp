@@ -2,7 +2,9 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/wall_clock.h"
@@ -44,6 +46,36 @@ std::optional<std::string> Unpack(zip_t* archive, const zip_stat_t& entry) {
     return isWhole ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
+/// Reads the entry a piece at a time, as far as it goes, and drops what it read.
+bool IsWhole(zip_t* archive, const zip_stat_t& entry) {
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, entry.index, 0),
+                                                                  &zip_fclose);
+    if (!file) return false;
+    std::string piece(std::size_t{1} << 16, '\0');
+    zip_uint64_t length = 0;
+    for (zip_int64_t read = 0; length <= entry.size; length += static_cast<zip_uint64_t>(read)) {
+        read = zip_fread(file.get(), piece.data(), piece.size());
+        if (read <= 0) return read == 0 && length == entry.size;
+    }
+    return false;
+}
+
+/// What the entries of an archive would unpack to, as each claims; nothing when they are too many or too large.
+std::optional<std::vector<zip_stat_t>> EntriesOf(zip_t* archive) {
+    const zip_int64_t count = archive ? zip_get_num_entries(archive, 0) : 0;
+    if (count > kMaxFiles) return std::nullopt;
+    std::vector<zip_stat_t> entries(static_cast<std::size_t>(count));
+    zip_uint64_t room = AssetBundle::kMaxBytes;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t& entry = entries[static_cast<std::size_t>(index)];
+        if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &entry) != 0 || entry.size > room) {
+            return std::nullopt;
+        }
+        room -= entry.size;
+    }
+    return entries;
+}
+
 void Check(bool hasWorked) {
     if (!hasWorked) throw std::runtime_error("Cannot pack the bundle");
 }
@@ -72,17 +104,11 @@ AssetBundle::AssetBundle(Files files)
 std::shared_ptr<AssetBundle> AssetBundle::FromMemory(std::string_view bytes) {
     const Source source = SourceOver(bytes);
     const Archive archive = Open(source, ZIP_RDONLY);
-    const zip_int64_t count = archive ? zip_get_num_entries(archive.get(), 0) : 0;
-    if (count > kMaxFiles) return nullptr;
+    const std::optional<std::vector<zip_stat_t>> entries = EntriesOf(archive.get());
+    if (!entries) return nullptr;
 
     Files files;
-    zip_uint64_t room = kMaxBytes;
-    for (zip_int64_t index = 0; index < count; ++index) {
-        zip_stat_t entry;
-        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &entry) != 0 || entry.size > room) {
-            return nullptr;
-        }
-        room -= entry.size;
+    for (const zip_stat_t& entry : *entries) {
         std::optional<std::string> content = Unpack(archive.get(), entry);
         if (!content) return nullptr;
         files[entry.name] = std::move(*content);
@@ -93,6 +119,14 @@ std::shared_ptr<AssetBundle> AssetBundle::FromMemory(std::string_view bytes) {
 std::shared_ptr<AssetBundle> AssetBundle::FromFile(const std::string& path) {
     const std::optional<std::string> bytes = ReadFile(path);
     return bytes ? FromMemory(*bytes) : nullptr;
+}
+
+bool AssetBundle::IsBundleFile(const std::string& path) {
+    const Archive archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), &zip_discard);
+    const std::optional<std::vector<zip_stat_t>> entries = EntriesOf(archive.get());
+    const auto isManifest = [](const zip_stat_t& entry) { return std::string_view(entry.name) == kManifest; };
+    return entries && std::ranges::any_of(*entries, isManifest) &&
+           std::ranges::all_of(*entries, [&](const zip_stat_t& entry) { return IsWhole(archive.get(), entry); });
 }
 
 std::string AssetBundle::Pack(Files files, const std::string& mainFile) {

@@ -19,6 +19,8 @@ public:
     /// Null when the bytes are no bundle, are damaged, or unpack to more than a bundle may hold.
     static std::shared_ptr<AssetBundle> FromMemory(std::string_view bytes);
     static std::shared_ptr<AssetBundle> FromFile(const std::string& path);
+    /// Whether `FromFile` would take the file as a bundle, found without holding more than a piece of it.
+    static bool IsBundleFile(const std::string& path);
 
     /// The bytes of a bundle; the same files always give the same bytes. `mainFile` may be empty.
     static std::string Pack(Files files, const std::string& mainFile);

@@ -59,6 +59,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }
 
+bool MoveFileAtomically(const std::string& file, const std::string& path) {
+    if (!SyncFile(file)) return false;
+    std::error_code error;
+    fs::rename(file, path, error);
+    if (error) LogError("Cannot write {}: {}", path, error.message());
+    return !error;
+}
+
 bool ReplaceFile(const std::string& path, std::string_view bytes) { return Replace(path, bytes, false); }
 
 bool SyncFile(const std::string& path) {

@@ -21,6 +21,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes);
 /// Waits until the bytes of the file are on the disk. A file that is gone needs nothing; any other failure is
 /// logged and gives false.
 bool SyncFile(const std::string& path);
+/// Puts a finished `file` in the place of `path` as `WriteFileAtomically` puts its temporary one: flushed to the
+/// disk, then renamed over it. A failure is logged and gives false.
+bool MoveFileAtomically(const std::string& file, const std::string& path);
 
 /// Renames a damaged file to a free name beside it, so that it can still be rescued by hand.
 bool SetFileAside(const std::string& path);

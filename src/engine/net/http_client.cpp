@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 namespace engine {
@@ -15,6 +18,10 @@ constexpr long kMaxRedirects = 10;
 constexpr long kMaxConnections = 64;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kPollMilliseconds = 1000;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
 
 template <class Handle>
 Handle* Required(Handle* handle) {
@@ -38,23 +45,33 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
         if (!m_request.contentType.empty()) SetBody();
+        if (m_request.silenceLimit.count() > 0) SetSilenceLimit();
+        if (m_request.timeLimit.count() > 0) Set(CURLOPT_TIMEOUT, static_cast<long>(m_request.timeLimit.count()));
+        if (!m_request.file.empty()) OpenFile();
         curl_multi_add_handle(m_multi, Handle());
     }
 
-    ~Transfer() { curl_multi_remove_handle(m_multi, Handle()); }
+    ~Transfer() {
+        curl_multi_remove_handle(m_multi, Handle());
+        if (m_file) DropFile();  // Abandoned half-way.
+    }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
 
     CURL* Handle() const { return m_easy.get(); }
 
     WebReply Finish(CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        const bool isAnswered = result == CURLE_OK && status < kFirstErrorStatus;
+        if (!m_request.file.empty() && !(isAnswered && CloseFile())) DropFile();
+
+        if (m_hasFileFailed) return {.error = fmt::format("Cannot write {}", m_request.file)};
         if (result == CURLE_WRITE_ERROR) {
             return {.error = fmt::format("The reply is longer than {} bytes", m_request.sizeLimit)};
         }
+        if (m_isSilent) return {.error = fmt::format("Nothing came for {} s", m_request.silenceLimit.count())};
         if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
-
-        long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         return {.error = status >= kFirstErrorStatus ? fmt::format("HTTP error {}", status) : "",
                 .status = static_cast<int>(status),
                 .body = std::move(m_body)};
@@ -73,16 +90,68 @@ private:
         Set(CURLOPT_POSTFIELDS, m_request.body.data());
     }
 
+    /// From the start: a connection that takes that long has heard nothing either.
+    void SetSilenceLimit() {
+        m_lastHeard = std::chrono::steady_clock::now();
+        Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(m_request.silenceLimit.count()));
+        Set(CURLOPT_NOPROGRESS, 0L);
+        Set(CURLOPT_XFERINFOFUNCTION, &Transfer::Progress);
+        Set(CURLOPT_XFERINFODATA, this);
+    }
+
+    /// Called at least once a second, also while nothing comes.
+    static int Progress(void* transfer, curl_off_t /*expected*/, curl_off_t received, curl_off_t, curl_off_t) {
+        Transfer& self = *static_cast<Transfer*>(transfer);
+        const auto now = std::chrono::steady_clock::now();
+        if (received != self.m_heard) {
+            self.m_heard = received;
+            self.m_lastHeard = now;
+        }
+        self.m_isSilent = now - self.m_lastHeard >= self.m_request.silenceLimit;
+        return self.m_isSilent ? 1 : 0;
+    }
+
+    void OpenFile() {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(m_request.file).parent_path(), error);
+        m_file.reset(std::fopen(m_request.file.c_str(), "wbe"));
+        m_hasFileFailed = !m_file;
+    }
+
+    bool CloseFile() {
+        const bool isClosed = m_file && std::fclose(m_file.release()) == 0;
+        m_hasFileFailed = m_hasFileFailed || !isClosed;
+        return isClosed;
+    }
+
+    void DropFile() {
+        m_file.reset();
+        std::error_code error;
+        std::filesystem::remove(m_request.file, error);
+    }
+
     static std::size_t Receive(char* bytes, std::size_t /*always 1*/, std::size_t count, void* transfer) {
         Transfer& self = *static_cast<Transfer*>(transfer);
-        if (count > self.m_request.sizeLimit - self.m_body.size()) return CURL_WRITEFUNC_ERROR;
-        self.m_body.append(bytes, count);
+        if (count > self.m_request.sizeLimit - self.m_received) return CURL_WRITEFUNC_ERROR;
+        self.m_received += count;
+        if (self.m_request.file.empty()) {
+            self.m_body.append(bytes, count);
+        } else if (self.m_hasFileFailed || std::fwrite(bytes, 1, count, self.m_file.get()) != count) {
+            self.m_hasFileFailed = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
         return count;
     }
 
     CURLM* m_multi;
     WebRequest m_request;
     std::string m_body;
+    std::size_t m_received = 0;
+    std::unique_ptr<std::FILE, FileCloser> m_file;
+    bool m_hasFileFailed = false;
+    curl_off_t m_heard = 0;
+    std::chrono::steady_clock::time_point m_lastHeard;
+    bool m_isSilent = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{Required(curl_easy_init()), &curl_easy_cleanup};
 };

@@ -19,11 +19,21 @@ std::optional<std::string> LocalPath(std::string_view url) {
     return url.starts_with('/') ? std::optional<std::string>(url) : std::nullopt;
 }
 
-/// Local addresses are folder names joined as they stand, so a space or a '%' in one is no URL syntax.
-WebReply ReadLocal(const std::string& path, std::size_t sizeLimit) {
+bool CopyLocal(const std::string& path, const std::string& file) {
+    namespace fs = std::filesystem;
     std::error_code error;
-    const bool isWithinLimit = std::filesystem::file_size(path, error) <= sizeLimit;
-    std::optional<std::string> bytes = isWithinLimit ? ReadFile(path) : std::nullopt;
+    fs::create_directories(fs::path(file).parent_path(), error);
+    fs::copy_file(path, file, fs::copy_options::overwrite_existing, error);
+    if (error) fs::remove(file, error);
+    return !error;
+}
+
+/// Local addresses are folder names joined as they stand, so a space or a '%' in one is no URL syntax.
+WebReply ReadLocal(const std::string& path, const WebRequest& request) {
+    std::error_code error;
+    const bool isWithinLimit = std::filesystem::file_size(path, error) <= request.sizeLimit && !error;
+    if (isWithinLimit && !request.file.empty() && CopyLocal(path, request.file)) return {.status = WebReply::kStatusOk};
+    std::optional<std::string> bytes = isWithinLimit && request.file.empty() ? ReadFile(path) : std::nullopt;
     if (!bytes) return {.error = fmt::format("Cannot read {}", path)};
     return {.status = WebReply::kStatusOk, .body = std::move(*bytes)};
 }
@@ -39,7 +49,7 @@ public:
         if (request.url.empty()) {
             m_answered.emplace_back(id, WebReply{.error = "No server address is set"});
         } else if (const auto path = LocalPath(request.url); path && request.contentType.empty()) {
-            m_answered.emplace_back(id, ReadLocal(*path, request.sizeLimit));
+            m_answered.emplace_back(id, ReadLocal(*path, request));
         } else {
             if (!m_client) m_client.emplace();
             m_client->Start(id, request);

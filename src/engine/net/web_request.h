@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,8 +27,9 @@ struct WebReply {
 
 using WebForm = std::vector<std::pair<std::string, std::string>>;
 
-/// A request to a web server, or a GET of a local file by "file://" URL or absolute path. It has no time-out.
-/// Certificates are verified, and a redirect leads to HTTP or HTTPS only. A routine waits for one with `Fetch`.
+/// A request to a web server, or a GET of a local file by "file://" URL or absolute path. It has no time-out unless
+/// it sets one. Certificates are verified, and a redirect leads to HTTP or HTTPS only. A routine waits for one with
+/// `Fetch`.
 struct WebRequest {
     static constexpr std::size_t kDefaultSizeLimit = std::size_t{16} << 20;
 
@@ -48,6 +50,14 @@ struct WebRequest {
     std::string body;
     /// A longer reply is a network error.
     std::size_t sizeLimit = kDefaultSizeLimit;
+    /// Where a GET puts the body instead of `WebReply::body`, so that a large one is never held in memory. The file
+    /// and its folder are made when the request starts, and the file is gone again when the request fails.
+    std::string file;
+    /// A request that hears nothing from its server for this long fails, like one whose connection was refused.
+    /// Zero waits for ever.
+    std::chrono::seconds silenceLimit{};
+    /// The same for one that takes longer in all, however steadily its answer comes. Zero waits for ever.
+    std::chrono::seconds timeLimit{};
 };
 
 /// `path` below a server's base address. Empty, which fails at once, when no address is set.

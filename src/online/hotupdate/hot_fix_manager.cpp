@@ -1,5 +1,7 @@
 #include "online/hotupdate/hot_fix_manager.h"
 
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -9,6 +11,12 @@
 #include "online/hotupdate/hot_fix_mono.h"
 
 namespace proDrav::hotupdate {
+namespace {
+
+/// Where a bundle is fetched to: beside its place, so that it is moved there in one step.
+std::string FetchedFileOf(const HotfixResData& row) { return BundleCache::FileOf(row.Name) + ".fetched"; }
+
+}  // namespace
 
 void HotFixManager::Init() { strUrlPath = engine::Settings().contentUrl; }
 
@@ -50,12 +58,13 @@ void HotFixManager::Complete() {
     engine::Scene::Current().Load("MainScene");
 }
 
-void HotFixManager::ReadTable(std::string url, const char* complaint, Callback<const Text&> then) {
-    Com->GetText(std::move(url), Bind([complaint, then = std::move(then)](const std::string& text) {
-                     const bool isMissing = text.empty() || text == HotFixMono::kError;
-                     if (isMissing) engine::Log("{}", complaint);
-                     then(isMissing ? Text() : Text(engine::Trim(text)));
-                 }));
+void HotFixManager::ReadTable(std::string url, const char* complaint, Callback<const Text&> then, FetchBounds bounds) {
+    const auto onText = [complaint, then = std::move(then)](const std::string& text) {
+        const bool isMissing = text.empty() || text == HotFixMono::kError;
+        if (isMissing) engine::Log("{}", complaint);
+        then(isMissing ? Text() : Text(engine::Trim(text)));
+    };
+    Com->GetText(std::move(url), Bind(onText), bounds);
 }
 
 void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
@@ -66,12 +75,52 @@ void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<
             onEach(index, bytes);
             if (--*outstanding == 0) onAll();
         };
-        Com->GetPathByte(sources[index].url, {}, Bind(onAnswer), sources[index].sizeLimit);
+        Com->GetPathByte(sources[index].url, {}, Bind(onAnswer), sources[index].bounds);
     }
 }
 
-bool HotFixManager::StoreBundle(const HotfixResData& row, const Text& bytes) {
-    return bytes && row.Matches(*bytes) && engine::WriteFileAtomically(BundleCache::FileOf(row.Name), *bytes);
+struct HotFixManager::BundleFetches {
+    ResTable rows;
+    std::vector<std::string> urls;
+    Callback<std::size_t, bool> onEach;
+    Callback<> onAll;
+    std::size_t started = 0;
+    std::size_t answered = 0;
+};
+
+void HotFixManager::FetchBundles(ResTable rows, std::vector<std::string> urls, Callback<std::size_t, bool> onEach,
+                                 Callback<> onAll) {
+    if (rows.empty()) return onAll();
+    FetchMoreBundles(std::make_shared<BundleFetches>(
+        BundleFetches{std::move(rows), std::move(urls), std::move(onEach), std::move(onAll)}));
+}
+
+void HotFixManager::FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetches) {
+    // Each may be as large as a bundle can be, and each has a file and a connection of its own.
+    constexpr std::size_t kFetchesAtOnce = 4;
+    for (; fetches->started < fetches->rows.size() && fetches->started - fetches->answered < kFetchesAtOnce;
+         ++fetches->started) {
+        const std::size_t index = fetches->started;
+        const HotfixResData& row = fetches->rows[index];
+        const auto onFetched = [this, fetches, index](bool isFetched) {
+            const HotfixResData& row = fetches->rows[index];
+            fetches->onEach(index, isFetched && StoreBundle(row, FetchedFileOf(row)));
+            if (++fetches->answered == fetches->rows.size()) return fetches->onAll();
+            FetchMoreBundles(fetches);
+        };
+        Com->GetPathFile(fetches->urls[index], FetchedFileOf(row), Bind(onFetched), {row.SizeLimit()});
+    }
+}
+
+bool HotFixManager::StoreBundle(const HotfixResData& row, const std::string& fetched) {
+    // A bundle that would not open would leave the game without its effects until the server's next version.
+    if (row.MatchesFile(fetched) && engine::AssetBundle::IsBundleFile(fetched) &&
+        engine::MoveFileAtomically(fetched, BundleCache::FileOf(row.Name))) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::remove(fetched, error);
+    return false;
 }
 
 bool HotFixManager::StoreTable(const char* name, const Text& file) {

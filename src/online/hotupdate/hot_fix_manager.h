@@ -2,6 +2,7 @@
 
 #include "framework/singleton.h"
 #include "online/hotupdate/ab_handle.h"
+#include "online/hotupdate/hot_fix_mono_base.h"
 #include "online/hotupdate/hotfix_tables.h"
 
 namespace proDrav::hotupdate {
@@ -48,8 +49,9 @@ private:
 
     struct Source {
         std::string url;
-        std::size_t sizeLimit;
+        FetchBounds bounds;
     };
+    struct BundleFetches;
 
     void Init() override;
 
@@ -79,12 +81,17 @@ private:
     std::string ServerFile(std::string_view path) const;
 
     /// Calls back with the trimmed text, or with nothing after logging `complaint`.
-    void ReadTable(std::string url, const char* complaint, Callback<const Text&> then);
+    void ReadTable(std::string url, const char* complaint, Callback<const Text&> then, FetchBounds bounds = {});
     /// Starts all fetches together. `onEach` hears each answer with its index, and `onAll` follows the last one.
     void FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
                   const Callback<>& onAll);
-    /// Writes a bundle to the persistent folder if it is the one that its row describes.
-    static bool StoreBundle(const HotfixResData& row, const Text& bytes);
+    /// Fetches the bundle of each row from its URL, a few at a time, and stores it in the persistent folder when it
+    /// is the one that its row describes. `onEach` hears whether it was, and `onAll` follows the last one.
+    void FetchBundles(ResTable rows, std::vector<std::string> urls, Callback<std::size_t, bool> onEach,
+                      Callback<> onAll);
+    void FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetches);
+    /// Puts a fetched bundle in its place if it is the one that its row describes, and drops it otherwise.
+    static bool StoreBundle(const HotfixResData& row, const std::string& fetched);
     static bool StoreTable(const char* name, const Text& file);
 
     Ref<HotFixMonoBase> Com;

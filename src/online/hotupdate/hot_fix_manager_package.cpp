@@ -1,7 +1,6 @@
 // The first half of the update: refreshing the persistent folder from the package.
 
-#include <set>
-
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "framework/bundle_folders.h"
 #include "online/hotupdate/hot_fix_manager.h"
@@ -13,12 +12,10 @@ namespace {
 using engine::Log;
 using engine::LogError;
 
-const HotfixResData* FindRepeatedName(const ResTable& rows) {
-    std::set<std::string_view> names;
-    for (const HotfixResData& row : rows) {
-        if (!names.insert(row.Name).second) return &row;
-    }
-    return nullptr;
+/// The package comes with the game and is never written, so nothing that the player does brings it back.
+[[noreturn]] void FailPackageTable(std::string_view name) {
+    throw engine::FatalError(
+        fmt::format("The package table {} is missing or damaged; build the game's content again", name));
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void HotFixManager::ReadStreamingVersion() {
         Log("第二步,结果为{}  本地Streaming版本号:{}", version ? "True" : "False", intStreamingVersion);
         if (!version) {
             LogError("二、本地Streaming读取“版本表”错误");
-            WaitForPlayer();
+            FailPackageTable(strVersionTxt);
         } else if (intPersistentVersion < intStreamingVersion) {
             Log("****************************拷贝****************************");
             ReadStreamingResInfo();
@@ -62,10 +59,10 @@ void HotFixManager::ReadStreamingResInfo() {
         const std::optional<ResTable> rows = text ? ParseResTable(*text) : std::nullopt;
         if (!rows || rows->empty()) {
             LogError("三、本地Streaming读取“资源表”错误");
-            WaitForPlayer();
+            FailPackageTable(strResInfoTxt);
         } else if (const HotfixResData* repeated = FindRepeatedName(*rows)) {
             Log("已有资料列表,出现重名资料:{}", repeated->Name);
-            WaitForPlayer();
+            FailPackageTable(strResInfoTxt);
         } else {
             CopyStreamingBundles(*rows);
         }
@@ -78,14 +75,12 @@ void HotFixManager::ReadStreamingResInfo() {
 void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
     Log("第三步、从连名全地址:{}", GetReadStreamingABPath().value_or(""));
     Log("第三步、拷贝到:{}", GetWritePersistentABPath().value_or(""));
-    std::vector<Source> sources;
-    for (const HotfixResData& row : rows) {
-        sources.push_back({BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name), row.SizeLimit()});
-    }
+    std::vector<std::string> urls;
+    for (const HotfixResData& row : rows) urls.push_back(BundleFolders::BundleIn(GetReadStreamingABPath(), row.Name));
 
     const auto errors = std::make_shared<int>();
-    const auto onEach = [rows, errors](std::size_t index, const Text& bytes) {
-        if (StoreBundle(rows[index], bytes)) return;
+    const auto onEach = [rows, errors](std::size_t index, bool isStored) {
+        if (isStored) return;
         ++*errors;
         Log("__CopyStreamming2PersistentDates 资源:{}{}加载错误", rows[index].Name, BundleFolders::kExtension);
     };
@@ -94,7 +89,7 @@ void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
         Log("三、****拷贝资源错误:{}", *errors);
         ReadServerVersion();
     };
-    FetchAll(sources, Bind(onEach), Bind(onAll));
+    FetchBundles(rows, std::move(urls), Bind(onEach), Bind(onAll));
 }
 
 void HotFixManager::CopyStreamingTables() {

@@ -18,11 +18,10 @@ using engine::LogError;
 
 constexpr int kResInfoAttempts = 3;
 constexpr int kRetrySeconds = 1;
+// A table that is still coming after this long is from a server that drips it: the title waits no longer for it.
+constexpr FetchBounds kServerTable{kMaxServerTableBytes, std::chrono::seconds(15)};
 
-bool IsOnDisk(const HotfixResData& row) {
-    const std::optional<std::string> bytes = engine::ReadFile(BundleCache::FileOf(row.Name));
-    return bytes && row.Matches(*bytes);
-}
+bool IsOnDisk(const HotfixResData& row) { return row.MatchesFile(BundleCache::FileOf(row.Name)); }
 
 }  // namespace
 
@@ -46,18 +45,18 @@ void HotFixManager::ReadServerVersion() {
         }
         Complete();
     };
-    ReadTable(ServerFile(strVersionTxt), "获取网络 版本表 有问题", Bind(onText));
+    ReadTable(ServerFile(strVersionTxt), "获取网络 版本表 有问题", Bind(onText), kServerTable);
 }
 
 void HotFixManager::ReadServerResInfo() {
     const auto onText = [this](const Text& text) {
         if (text) Log("读到服务器 资源表:{}", *text);
-        listServerResInfo = text ? ParseResTable(*text) : std::nullopt;
+        listServerResInfo = text ? ParseServerResTable(*text) : std::nullopt;
         if (!listServerResInfo) return RetryServerResInfo();
         Log("服务器资源长度:{}", listServerResInfo->size());
         ReadPersistentResInfo();
     };
-    ReadTable(ServerFile(strResInfoTxt), "获取网络 资源表 错误", Bind(onText));
+    ReadTable(ServerFile(strResInfoTxt), "获取网络 资源表 错误", Bind(onText), kServerTable);
 }
 
 void HotFixManager::RetryServerResInfo() {
@@ -65,8 +64,9 @@ void HotFixManager::RetryServerResInfo() {
     if (++intGetServerResInfoError < kResInfoAttempts) {
         return Com->WaitCall(Bind(&HotFixManager::ReadServerResInfo), kRetrySeconds);
     }
+    // While the server is broken, the player still plays with the content they have.
     LogError("五、无法读取服务器资源表");
-    WaitForPlayer();
+    Complete();
 }
 
 void HotFixManager::ReadPersistentResInfo() {
@@ -87,7 +87,7 @@ void HotFixManager::RepairPersistentResInfo() {
         if (isCopied) return ReadServerResInfo();
         listServerResInfo.reset();  // No difference was made from it, so a download must not store it.
         LogError("五、本地Persistent写入“资源表”错误");
-        WaitForPlayer();
+        Complete();
     };
     if (std::exchange(m_hasRepairedResInfo, true)) return afterCopy(false);
     CopyStreamingTable(strResInfoTxt, Bind(afterCopy));
@@ -112,18 +112,17 @@ void HotFixManager::DownloadRes() {
 }
 
 void HotFixManager::DownloadBundles() {
-    std::vector<Source> sources;
+    std::vector<std::string> urls;
     for (const HotfixResData& row : listHotFixResInfo) {
-        std::string url =
-            ServerFile(BundleFolders::BundleIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name)));
-        Log("热更下载:{}", url);
-        sources.push_back({std::move(url), row.SizeLimit()});
+        urls.push_back(
+            ServerFile(BundleFolders::BundleIn(BundleFolders::PlatformFolder(), engine::EscapeUrl(row.Name))));
+        Log("热更下载:{}", urls.back());
     }
 
     const auto errors = std::make_shared<int>();
-    const auto onEach = [this, errors](std::size_t index, const Text& bytes) {
-        const HotfixResData& row = listHotFixResInfo[index];
-        if (StoreBundle(row, bytes)) return Log("热更写入:{}", BundleCache::FileOf(row.Name));
+    const auto onEach = [rows = listHotFixResInfo, errors](std::size_t index, bool isStored) {
+        const HotfixResData& row = rows[index];
+        if (isStored) return Log("热更写入:{}", BundleCache::FileOf(row.Name));
         ++*errors;
         Log("六、下载服务资源 资源:{}加载错误", row.Name);
     };
@@ -132,7 +131,7 @@ void HotFixManager::DownloadBundles() {
         Log("六、服务器下载完成，错误：{}", *errors);
         Complete();
     };
-    FetchAll(sources, Bind(onEach), Bind(onAll));
+    FetchBundles(listHotFixResInfo, std::move(urls), Bind(onEach), Bind(onAll));
 }
 
 void HotFixManager::DownloadTables() {
@@ -140,7 +139,7 @@ void HotFixManager::DownloadTables() {
     Log("**************下载服务器双表**************");
     std::vector<Source> sources;
     for (const char* name : kTables) {
-        sources.push_back({ServerFile(name), engine::WebRequest::kDefaultSizeLimit});
+        sources.push_back({ServerFile(name), kServerTable});
         Log("下载地址:{}", sources.back().url);
     }
 

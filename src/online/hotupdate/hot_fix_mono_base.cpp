@@ -11,6 +11,13 @@ namespace {
 using engine::WebReply;
 using engine::WebRequest;
 
+WebRequest RequestOf(std::string url, const FetchBounds& bounds) {
+    WebRequest request = WebRequest::Get(std::move(url), bounds.bytes);
+    request.silenceLimit = HotFixMonoBase::kSilenceLimit;
+    request.timeLimit = bounds.time;
+    return request;
+}
+
 engine::Routine WaitThenCall(Callback<> action, int seconds) {
     co_await engine::WaitSeconds(static_cast<float>(seconds));
     action();
@@ -31,19 +38,29 @@ void HotFixMonoBase::ShowPanelHotFix(int size) {
     if (const auto text = panelHotFix->Find<engine::Text>("Text")) text->SetText(SizeText(size));
 }
 
-void HotFixMonoBase::GetText(std::string url, TextCallback callback) {
+void HotFixMonoBase::GetText(std::string url, TextCallback callback, FetchBounds bounds) {
     const auto onBytes = [callback = std::move(callback)](const std::optional<std::string>& file, const std::string&) {
         callback(file && !file->empty() ? std::string(TableText(*file)) : kError);
     };
-    GetPathByte(std::move(url), {}, Bind(onBytes));
+    GetPathByte(std::move(url), {}, Bind(onBytes), bounds);
 }
 
-void HotFixMonoBase::GetPathByte(std::string url, std::string name, BytesCallback callback, std::size_t sizeLimit) {
+void HotFixMonoBase::GetPathByte(std::string url, std::string name, BytesCallback callback, FetchBounds bounds) {
     const auto onReply = [name = std::move(name), callback = std::move(callback)](WebReply reply) {
         if (reply.IsError()) engine::Log("{}", reply.error);
         callback(reply.IsError() ? std::nullopt : std::optional(std::move(reply.body)), name);
     };
-    WebRequest::Get(std::move(url), sizeLimit).Send(Bind(onReply));
+    RequestOf(std::move(url), bounds).Send(Bind(onReply));
+}
+
+void HotFixMonoBase::GetPathFile(std::string url, std::string file, Callback<bool> callback, FetchBounds bounds) {
+    const auto onReply = [callback = std::move(callback)](const WebReply& reply) {
+        if (reply.IsError()) engine::Log("{}", reply.error);
+        callback(!reply.IsError());
+    };
+    WebRequest request = RequestOf(std::move(url), bounds);
+    request.file = std::move(file);
+    request.Send(Bind(onReply));
 }
 
 void HotFixMonoBase::WaitCall(Callback<> action, int seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -9,12 +10,22 @@
 
 namespace proDrav::hotupdate {
 
+/// What a fetch of the update may take before it fails like a refused connection.
+struct FetchBounds {
+    std::size_t bytes = engine::WebRequest::kDefaultSizeLimit;
+    /// In all. Zero leaves only the silence that ends every fetch of the update.
+    std::chrono::seconds time{};
+};
+
 /// What every hot-update component can do: run fetches and waits, which end with it, pass button presses on to
 /// `HotFixManager`, and switch from the start panel to the update panel.
 class HotFixMonoBase : public engine::Component {
 public:
     /// What `GetText` answers when there is no text.
     static constexpr const char* kError = "Error";
+
+    /// How long a fetch waits for a server that has fallen silent, so that the title always leads into the game.
+    static constexpr std::chrono::seconds kSilenceLimit{15};
 
     using TextCallback = Callback<const std::string&>;
     /// The bytes, absent after a failure, and the name that was passed along.
@@ -27,9 +38,10 @@ public:
     void ShowPanelHotFix(int size);
 
     /// Fetches a table's text.
-    void GetText(std::string url, TextCallback callback);
-    void GetPathByte(std::string url, std::string name, BytesCallback callback,
-                     std::size_t sizeLimit = engine::WebRequest::kDefaultSizeLimit);
+    void GetText(std::string url, TextCallback callback, FetchBounds bounds = {});
+    void GetPathByte(std::string url, std::string name, BytesCallback callback, FetchBounds bounds = {});
+    /// Fetches into `file`, which is there afterwards only when the callback hears true.
+    void GetPathFile(std::string url, std::string file, Callback<bool> callback, FetchBounds bounds);
     void WaitCall(Callback<> action, int seconds);
     void GetAssetBundle(std::string url, BundleCallback callback);
 

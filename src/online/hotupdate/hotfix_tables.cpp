@@ -6,6 +6,7 @@
 #include <cctype>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/core/md5.h"
@@ -15,9 +16,11 @@
 namespace proDrav::hotupdate {
 namespace {
 
-constexpr std::size_t kDownloadSlack = std::size_t{1} << 20;
-
 std::string DigestOf(std::string_view bytes) { return MD5Manager::FormatMD5(engine::Md5(bytes)); }
+
+bool IsDigest(std::string_view digest, const std::string& expected) {
+    return std::ranges::equal(digest, expected, {}, {}, [](unsigned char c) { return std::tolower(c); });
+}
 
 bool IsPlainFileName(std::string_view name) {
     const auto isForbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' ' || c == '\x7f'; };
@@ -30,13 +33,16 @@ HotfixResData HotfixResData::Describing(std::string name, std::string_view bytes
     return {std::move(name), DigestOf(bytes), static_cast<int>((bytes.size() + kSizeUnit - 1) / kSizeUnit)};
 }
 
-bool HotfixResData::Matches(std::string_view bytes) const {
-    return std::ranges::equal(DigestOf(bytes), Md5, {}, {}, [](unsigned char c) { return std::tolower(c); });
+bool HotfixResData::Matches(std::string_view bytes) const { return IsDigest(DigestOf(bytes), Md5); }
+
+bool HotfixResData::MatchesFile(const std::string& path) const {
+    const std::optional<engine::Md5Digest> digest = engine::Md5OfFile(path);
+    return digest && IsDigest(MD5Manager::FormatMD5(*digest), Md5);
 }
 
 std::size_t HotfixResData::SizeLimit() const {
     const std::size_t claimed = static_cast<std::size_t>(std::max(Size, 0)) * kSizeUnit;
-    return std::min(claimed + kDownloadSlack, engine::AssetBundle::kMaxBytes);
+    return std::min(claimed, engine::AssetBundle::kMaxBytes);
 }
 
 std::string TableFile(std::string_view text) { return std::string(kByteOrderMark).append(text); }
@@ -54,6 +60,20 @@ std::optional<ResTable> ParseResTable(std::string_view text) {
     std::optional<ResTable> table = engine::FromJson<ResTable>(text);
     if (table && !std::ranges::all_of(*table, IsPlainFileName, &HotfixResData::Name)) return std::nullopt;
     return table;
+}
+
+std::optional<ResTable> ParseServerResTable(std::string_view text) {
+    std::optional<ResTable> table = ParseResTable(text);
+    if (table && (table->size() > kMaxServerRows || FindRepeatedName(*table))) return std::nullopt;
+    return table;
+}
+
+const HotfixResData* FindRepeatedName(const ResTable& rows) {
+    std::set<std::string_view> names;
+    for (const HotfixResData& row : rows) {
+        if (!names.insert(row.Name).second) return &row;
+    }
+    return nullptr;
 }
 
 ResTable Difference(const ResTable& server, const ResTable& local) {

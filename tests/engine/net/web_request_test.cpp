@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/files.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -54,6 +55,28 @@ TEST_F(WebRequestTest, ReadsLocalFilesButNeverOnAServersSayingSo) {
     m_server.Set("/local", {{.status = 302, .location = "file://" + m_dataDir.Write("secret", "secret")}});
     EXPECT_EQ(Ask(WebRequest::Get(m_server.Url() + "/web")).body, "moved");
     EXPECT_TRUE(Ask(WebRequest::Get(m_server.Url() + "/local")).IsNetworkError());
+}
+
+TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
+    const std::string body(100'000, 'x');
+    m_server.Set("/whole", {{body}});
+    m_server.Set("/cut", {{.body = body, .delivery = LoopbackServer::Delivery::CutOff}});
+    const auto download = [this](std::string url, std::size_t sizeLimit = WebRequest::kDefaultSizeLimit) {
+        WebRequest request = WebRequest::Get(std::move(url), sizeLimit);
+        request.file = m_dataDir.Path() + "/new/downloaded";
+        const WebReply reply = Ask(request);
+        EXPECT_TRUE(reply.body.empty());
+        return reply.IsError() ? std::nullopt : ReadFile(request.file);
+    };
+
+    EXPECT_EQ(download(m_server.Url() + "/whole"), body);
+    EXPECT_EQ(download(m_dataDir.Write("local", "local")), "local");
+    for (const std::string& url : {m_server.Url() + "/cut", m_server.Url() + "/missing", m_dataDir.Path() + "/none"}) {
+        EXPECT_EQ(download(url), std::nullopt) << url;
+        EXPECT_FALSE(FileExists(m_dataDir.Path() + "/new/downloaded")) << url;
+    }
+    EXPECT_EQ(download(m_server.Url() + "/whole", body.size() - 1), std::nullopt);
+    EXPECT_FALSE(FileExists(m_dataDir.Path() + "/new/downloaded"));
 }
 
 TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
