@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/json_record.h"
 #include "engine/ui/text.h"
+#include "framework/bundle_cache.h"
 #include "framework/tools_manager.h"
 #include "online/hot_fix_mono.h"
 #include "online/hotupdate/hot_fix_manager.h"
@@ -201,6 +202,20 @@ TEST_F(HotUpdateTest, FetchesAFewBundlesAtATime) {
                                      "Android/B1.assetbundle", "Android/B2.assetbundle", "Android/B3.assetbundle"));
 }
 
+TEST_F(HotUpdateTest, ADownloadOfMoreBundlesThanComeAtOnceGoesOnToTheLast) {
+    ResTable rows;
+    for (int number = 0; number < 10; ++number) {
+        const std::string name = "B" + std::to_string(number);
+        const std::string bundle = BundleOf(name, "Child");
+        rows.push_back(HotfixResData::Describing(name, bundle));
+        Override("/Android/" + name + ".assetbundle", {{bundle}});
+    }
+    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    Play(std::string(kOffer) + kDownload + kArrive);
+    EXPECT_EQ(StoredVersion(), 2);
+    for (const HotfixResData& row : rows) EXPECT_TRUE(fs::exists(BundleCache::FileOf(row.Name))) << row.Name;
+}
+
 TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
     // Once within the bundle, and once between the bundle and the tables.
     for (const char* path : {kBundle, "/Version.txt"}) {
@@ -304,13 +319,13 @@ TEST_P(SlowServerTest, HoldsTheTitleUpForSecondsOnly) {
     ExpectOldVersion();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlowServerTest,
-                         testing::Values(SlowServer{"/Version.txt", Delivery::Mute, std::string(kStart) + kArrive,
-                                                    "四、读取服务器“版本表”错误"},
-                                         SlowServer{"/Version.txt", Delivery::Drip, std::string(kStart) + kArrive,
-                                                    "四、读取服务器“版本表”错误"},
-                                         SlowServer{kBundle, Delivery::Stall, std::string(kOffer) + kDownload + kArrive,
-                                                    "六、服务器下载完成，错误：1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlowServerTest,
+    testing::Values(
+        SlowServer{"/Version.txt", Delivery::Mute, std::string(kStart) + kArrive, "四、读取服务器“版本表”错误"},
+        SlowServer{"/Version.txt", Delivery::Drip, std::string(kStart) + kArrive, "四、读取服务器“版本表”错误"},
+        SlowServer{kBundle, Delivery::Stall, std::string(kOffer) + kDownload + kArrive, "六、服务器下载完成，错误：1"},
+        SlowServer{kBundle, Delivery::Drip, std::string(kOffer) + kDownload + kArrive, "六、服务器下载完成，错误：1"}));
 
 TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
     fs::remove(m_package.Path() + kBundle);

@@ -18,6 +18,9 @@ constexpr long kMaxRedirects = 10;
 constexpr long kMaxConnections = 64;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kPollMilliseconds = 1000;
+/// Fewer bytes than this within a request's silence limit count as silence, so that a server cannot hold a request
+/// for hours by dripping its answer.
+constexpr curl_off_t kLeastHeard = 1024;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -70,7 +73,10 @@ public:
         if (result == CURLE_WRITE_ERROR) {
             return {.error = fmt::format("The reply is longer than {} bytes", m_request.sizeLimit)};
         }
-        if (m_isSilent) return {.error = fmt::format("Nothing came for {} s", m_request.silenceLimit.count())};
+        if (m_isSilent) {
+            return {.error =
+                        fmt::format("Less than {} bytes came in {} s", kLeastHeard, m_request.silenceLimit.count())};
+        }
         if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
         return {.error = status >= kFirstErrorStatus ? fmt::format("HTTP error {}", status) : "",
                 .status = static_cast<int>(status),
@@ -103,7 +109,7 @@ private:
     static int Progress(void* transfer, curl_off_t /*expected*/, curl_off_t received, curl_off_t, curl_off_t) {
         Transfer& self = *static_cast<Transfer*>(transfer);
         const auto now = std::chrono::steady_clock::now();
-        if (received != self.m_heard) {
+        if (received - self.m_heard >= kLeastHeard) {
             self.m_heard = received;
             self.m_lastHeard = now;
         }

@@ -53,8 +53,8 @@ struct WebRequest {
     /// Where a GET puts the body instead of `WebReply::body`, so that a large one is never held in memory. The file
     /// and its folder are made when the request starts, and the file is gone again when the request fails.
     std::string file;
-    /// A request that hears nothing from its server for this long fails, like one whose connection was refused.
-    /// Zero waits for ever.
+    /// A request that hears nothing from its server for this long, or no more than a trickle of under a KiB, fails
+    /// like one whose connection was refused. Zero waits for ever.
     std::chrono::seconds silenceLimit{};
     /// The same for one that takes longer in all, however steadily its answer comes. Zero waits for ever.
     std::chrono::seconds timeLimit{};

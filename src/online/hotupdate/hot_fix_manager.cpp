@@ -82,23 +82,22 @@ void HotFixManager::FetchAll(const std::vector<Source>& sources, const Callback<
 struct HotFixManager::BundleFetches {
     ResTable rows;
     std::vector<std::string> urls;
+    std::size_t atOnce;
     Callback<std::size_t, bool> onEach;
     Callback<> onAll;
     std::size_t started = 0;
     std::size_t answered = 0;
 };
 
-void HotFixManager::FetchBundles(ResTable rows, std::vector<std::string> urls, Callback<std::size_t, bool> onEach,
-                                 Callback<> onAll) {
+void HotFixManager::FetchBundles(ResTable rows, std::vector<std::string> urls, std::size_t atOnce,
+                                 Callback<std::size_t, bool> onEach, Callback<> onAll) {
     if (rows.empty()) return onAll();
     FetchMoreBundles(std::make_shared<BundleFetches>(
-        BundleFetches{std::move(rows), std::move(urls), std::move(onEach), std::move(onAll)}));
+        BundleFetches{std::move(rows), std::move(urls), atOnce, std::move(onEach), std::move(onAll)}));
 }
 
 void HotFixManager::FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetches) {
-    // Each may be as large as a bundle can be, and each has a file and a connection of its own.
-    constexpr std::size_t kFetchesAtOnce = 4;
-    for (; fetches->started < fetches->rows.size() && fetches->started - fetches->answered < kFetchesAtOnce;
+    for (; fetches->started < fetches->rows.size() && fetches->started - fetches->answered < fetches->atOnce;
          ++fetches->started) {
         const std::size_t index = fetches->started;
         const HotfixResData& row = fetches->rows[index];

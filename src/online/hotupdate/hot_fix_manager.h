@@ -85,10 +85,10 @@ private:
     /// Starts all fetches together. `onEach` hears each answer with its index, and `onAll` follows the last one.
     void FetchAll(const std::vector<Source>& sources, const Callback<std::size_t, const Text&>& onEach,
                   const Callback<>& onAll);
-    /// Fetches the bundle of each row from its URL, a few at a time, and stores it in the persistent folder when it
+    /// Fetches the bundle of each row from its URL, `atOnce` at a time, and stores it in the persistent folder when it
     /// is the one that its row describes. `onEach` hears whether it was, and `onAll` follows the last one.
-    void FetchBundles(ResTable rows, std::vector<std::string> urls, Callback<std::size_t, bool> onEach,
-                      Callback<> onAll);
+    void FetchBundles(ResTable rows, std::vector<std::string> urls, std::size_t atOnce,
+                      Callback<std::size_t, bool> onEach, Callback<> onAll);
     void FetchMoreBundles(const std::shared_ptr<BundleFetches>& fetches);
     /// Puts a fetched bundle in its place if it is the one that its row describes, and drops it otherwise.
     static bool StoreBundle(const HotfixResData& row, const std::string& fetched);

@@ -89,7 +89,8 @@ void HotFixManager::CopyStreamingBundles(const ResTable& rows) {
         Log("三、****拷贝资源错误:{}", *errors);
         ReadServerVersion();
     };
-    FetchBundles(rows, std::move(urls), Bind(onEach), Bind(onAll));
+    // Copies of the package's own files, which hold nothing in memory: all start together.
+    FetchBundles(rows, std::move(urls), rows.size(), Bind(onEach), Bind(onAll));
 }
 
 void HotFixManager::CopyStreamingTables() {

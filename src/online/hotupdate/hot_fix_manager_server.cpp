@@ -131,7 +131,9 @@ void HotFixManager::DownloadBundles() {
         Log("六、服务器下载完成，错误：{}", *errors);
         Complete();
     };
-    FetchBundles(listHotFixResInfo, std::move(urls), Bind(onEach), Bind(onAll));
+    // Each may be as large as a bundle can be, and each has a file and a connection of its own.
+    constexpr std::size_t kDownloadsAtOnce = 4;
+    FetchBundles(listHotFixResInfo, std::move(urls), kDownloadsAtOnce, Bind(onEach), Bind(onAll));
 }
 
 void HotFixManager::DownloadTables() {
