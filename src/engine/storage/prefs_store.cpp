@@ -4,10 +4,14 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/run_local.h"
 #include "engine/core/settings.h"
+#include "engine/storage/save_unit.h"
+#include "engine/storage/save_writer.h"
 
 namespace engine {
 namespace {
@@ -16,9 +20,11 @@ namespace {
 constexpr int kBusyMilliseconds = 200;
 
 /// With the log, a kill loses nothing and a power cut at most the last writes, without a flush for each of them.
+/// `files` holds the record files of the last unit until they are in place.
 constexpr const char* kPrepare =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, bytes BLOB NOT NULL)";
 
 bool MeansDamage(const SQLite::Exception& error) {
     // Our statements are fixed, so a plain error says that the file holds something other than our table.
@@ -38,6 +44,22 @@ std::string FileUri(std::string_view path) {
     return uri;
 }
 
+template <class Map>
+Map ReadRows(SQLite::Database& database, const char* query) {
+    Map rows;
+    SQLite::Statement select(database, query);
+    while (select.executeStep()) rows.emplace(select.getColumn(0).getString(), select.getColumn(1).getString());
+    return rows;
+}
+
+void RunForEach(SQLite::Statement& statement, const auto& rows, const auto& bind) {
+    for (const auto& row : rows) {
+        bind(statement, row);
+        statement.exec();
+        statement.reset();
+    }
+}
+
 }  // namespace
 
 PrefsStore::PrefsStore() : m_path(Settings().dataDir + "/" + kFileName) {
@@ -50,9 +72,13 @@ PrefsStore::PrefsStore() : m_path(Settings().dataDir + "/" + kFileName) {
         opening = Open();
     }
     if (opening == Opening::Refused) ReadWithoutWriting();
+    if (opening == Opening::Done) Complete();
 }
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() {
+    // What is left would only be put in place once more at the next start.
+    if (m_database && !m_placed.empty()) Commit();
+}
 
 PrefsStore::Opening PrefsStore::Open() try {
     auto database =
@@ -77,16 +103,29 @@ void PrefsStore::ReadWithoutWriting() {
         SQLite::Database database(FileUri(m_path) + options, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);
+        // A store from before the table of files has none to finish.
+        if (database.tableExists("files"))
+            m_unplaced = ReadRows<decltype(m_unplaced)>(database, "SELECT path, bytes FROM files");
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
     }
 }
 
 void PrefsStore::Load(SQLite::Database& database) {
-    decltype(m_values) values;
-    SQLite::Statement rows(database, "SELECT key, value FROM prefs");
-    while (rows.executeStep()) values.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getString());
-    m_values = std::move(values);
+    m_values = ReadRows<decltype(m_values)>(database, "SELECT key, value FROM prefs");
+}
+
+void PrefsStore::Complete() {
+    try {
+        const auto files = ReadRows<decltype(m_files)>(*m_database, "SELECT path, bytes FROM files");
+        if (files.empty()) return;
+        Log("Finishing the save of {} files that was cut short", files.size());
+        Replace(files);
+    } catch (const SQLite::Exception& error) {
+        LogError("Cannot read {}: {}", m_path, error.what());
+        return;
+    }
+    Commit();
 }
 
 const std::string* PrefsStore::Find(std::string_view key) const {
@@ -96,27 +135,76 @@ const std::string* PrefsStore::Find(std::string_view key) const {
 
 void PrefsStore::Set(const std::string& key, const std::string& value) {
     m_values[key] = value;
-    Save([&](SQLite::Database& database) {
-        SQLite::Statement insert(database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
-        insert.bind(1, key);
-        insert.bind(2, value);
-        insert.exec();
-    });
+    m_changed[key] = value;
+    CommitUnlessHeld();
 }
 
 void PrefsStore::Clear() {
     m_values.clear();
-    Save([](SQLite::Database& database) { database.exec("DELETE FROM prefs"); });
+    m_changed.clear();
+    m_isCleared = true;
+    CommitUnlessHeld();
 }
 
-void PrefsStore::Save(const std::function<void(SQLite::Database&)>& write) {
+const std::string* PrefsStore::FindFile(const std::string& path) const {
+    for (const auto* files : {&m_files, &m_unplaced}) {
+        if (const auto entry = files->find(path); entry != files->end()) return &entry->second;
+    }
+    return nullptr;
+}
+
+void PrefsStore::SetFile(const std::string& path, std::string_view bytes) {
+    m_files[path] = bytes;
+    CommitUnlessHeld();
+}
+
+void PrefsStore::CommitUnlessHeld() {
+    if (!SaveUnit::IsOpen()) Commit();
+}
+
+void PrefsStore::Commit() {
+    if (m_changed.empty() && !m_isCleared && m_files.empty() && m_placed.empty()) return;
+    const auto changed = std::exchange(m_changed, {});
+    const auto files = std::exchange(m_files, {});
+    const bool isCleared = std::exchange(m_isCleared, false);
+    // Without a store nothing of the run is saved, so that no file gets ahead of the preferences.
     if (!m_database) return;
+
     try {
-        write(*m_database);
+        SQLite::Transaction transaction(*m_database);
+        if (isCleared) m_database->exec("DELETE FROM prefs");
+        SQLite::Statement setValue(*m_database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        RunForEach(setValue, changed, [](SQLite::Statement& statement, const auto& row) {
+            statement.bind(1, row.first);
+            statement.bind(2, row.second);
+        });
+        SQLite::Statement dropFile(*m_database, "DELETE FROM files WHERE path = ?");
+        RunForEach(dropFile, m_placed,
+                   [](SQLite::Statement& statement, const std::string& path) { statement.bind(1, path); });
+        SQLite::Statement setFile(*m_database, "INSERT OR REPLACE INTO files VALUES (?, ?)");
+        RunForEach(setFile, files, [](SQLite::Statement& statement, const auto& row) {
+            statement.bind(1, row.first);
+            statement.bind(2, row.second.data(), static_cast<int>(row.second.size()));
+        });
+        transaction.commit();
         m_isFailing = false;
     } catch (const SQLite::Exception& error) {
         if (!m_isFailing) LogError("Cannot write {}: {}", m_path, error.what());
         m_isFailing = true;
+        return;
+    }
+    m_placed.clear();
+    Replace(files);
+}
+
+void PrefsStore::Replace(const std::map<std::string, std::string, std::less<>>& files) {
+    for (const auto& [path, bytes] : files) {
+        if (RunLocal<SaveWriter>().Write(path, bytes)) {
+            m_unplaced.erase(path);
+            m_placed.push_back(path);
+        } else {
+            m_unplaced[path] = bytes;
+        }
     }
 }
 

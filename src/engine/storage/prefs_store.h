@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -12,7 +13,14 @@ class Database;
 
 namespace engine {
 
-/// What stands behind `Prefs`: a map in memory, mirrored in an SQLite file with a write-ahead log. One per run.
+/// What stands behind `Prefs` and `RecordFiles`: a map in memory, mirrored in an SQLite file with a write-ahead log,
+/// and the record files saved with it. One per run, main thread only.
+///
+/// Every change is seen in memory at once. While a `SaveUnit` is open the changes gather, and when it ends they are
+/// committed as one: a single transaction writes the changed preferences and, into a table of its own, the whole
+/// bytes of every record file of the unit; only then are the files replaced. A kill before the transaction ends
+/// leaves none of the unit, which the database drops by itself, and a kill after it leaves the files in the table,
+/// which the next start puts in place before anything is read. Outside a unit every change is a unit of its own.
 class PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -26,13 +34,25 @@ public:
     void Set(const std::string& key, const std::string& value);
     void Clear();
 
+    /// The bytes of a record file that were saved but are not in place yet; null when the file itself is current.
+    const std::string* FindFile(const std::string& path) const;
+    /// Takes the new bytes of a record file, which replace it when the unit is committed.
+    void SetFile(const std::string& path, std::string_view bytes);
+
+    /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
+    /// hold for the rest of the run only.
+    void Commit();
+
 private:
     enum class Opening { Done, Damaged, Refused };
 
     Opening Open();
     void ReadWithoutWriting();
     void Load(SQLite::Database& database);
-    void Save(const std::function<void(SQLite::Database&)>& write);
+    /// Puts in place the files of a unit that a kill interrupted.
+    void Complete();
+    void Replace(const std::map<std::string, std::string, std::less<>>& files);
+    void CommitUnlessHeld();
 
     std::string m_path;
     std::map<std::string, std::string, std::less<>> m_values;
@@ -40,6 +60,15 @@ private:
     std::unique_ptr<SQLite::Database> m_database;
     /// A full disk is logged once, not on every write.
     bool m_isFailing = false;
+
+    /// The unit being gathered.
+    std::map<std::string, std::string, std::less<>> m_changed;
+    bool m_isCleared = false;
+    std::map<std::string, std::string, std::less<>> m_files;
+    /// Committed files that could not be replaced: they stay in the table, and readers take them from here.
+    std::map<std::string, std::string, std::less<>> m_unplaced;
+    /// Files in place whose rows are still in the table; the next commit drops the rows.
+    std::vector<std::string> m_placed;
 };
 
 }  // namespace engine
