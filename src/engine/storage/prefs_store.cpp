@@ -20,11 +20,12 @@ namespace {
 constexpr int kBusyMilliseconds = 200;
 
 /// With the log, a kill loses nothing and a power cut at most the last writes, without a flush for each of them.
-/// `files` holds the record files of the last unit until they are in place.
+/// `files` holds the record files of the last unit until they are in place, named as within the data folder, so
+/// that a folder that was moved is still finished.
 constexpr const char* kPrepare =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, bytes BLOB NOT NULL)";
+    "CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, bytes BLOB NOT NULL)";
 
 bool MeansDamage(const SQLite::Exception& error) {
     // Our statements are fixed, so a plain error says that the file holds something other than our table.
@@ -62,7 +63,7 @@ void RunForEach(SQLite::Statement& statement, const auto& rows, const auto& bind
 
 }  // namespace
 
-PrefsStore::PrefsStore() : m_path(Settings().dataDir + "/" + kFileName) {
+PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder + kFileName) {
     std::error_code ignored;  // Opening the file reports it.
     std::filesystem::create_directories(Settings().dataDir, ignored);
 
@@ -104,8 +105,7 @@ void PrefsStore::ReadWithoutWriting() {
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);
         // A store from before the table of files has none to finish.
-        if (database.tableExists("files"))
-            m_unplaced = ReadRows<decltype(m_unplaced)>(database, "SELECT path, bytes FROM files");
+        if (database.tableExists("files")) m_unplaced = ReadFiles(database);
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
     }
@@ -115,9 +115,21 @@ void PrefsStore::Load(SQLite::Database& database) {
     m_values = ReadRows<decltype(m_values)>(database, "SELECT key, value FROM prefs");
 }
 
+PrefsStore::Files PrefsStore::ReadFiles(SQLite::Database& database) const {
+    Files files;
+    for (auto& [name, bytes] : ReadRows<Files>(database, "SELECT name, bytes FROM files")) {
+        files.emplace(name.starts_with('/') ? name : m_folder + name, std::move(bytes));
+    }
+    return files;
+}
+
+std::string PrefsStore::NameOf(std::string_view path) const {
+    return std::string(path.starts_with(m_folder) ? path.substr(m_folder.size()) : path);
+}
+
 void PrefsStore::Complete() {
     try {
-        const auto files = ReadRows<decltype(m_files)>(*m_database, "SELECT path, bytes FROM files");
+        const auto files = ReadFiles(*m_database);
         if (files.empty()) return;
         Log("Finishing the save of {} files that was cut short", files.size());
         Replace(files);
@@ -178,12 +190,12 @@ void PrefsStore::Commit() {
             statement.bind(1, row.first);
             statement.bind(2, row.second);
         });
-        SQLite::Statement dropFile(*m_database, "DELETE FROM files WHERE path = ?");
+        SQLite::Statement dropFile(*m_database, "DELETE FROM files WHERE name = ?");
         RunForEach(dropFile, m_placed,
-                   [](SQLite::Statement& statement, const std::string& path) { statement.bind(1, path); });
+                   [this](SQLite::Statement& statement, const std::string& path) { statement.bind(1, NameOf(path)); });
         SQLite::Statement setFile(*m_database, "INSERT OR REPLACE INTO files VALUES (?, ?)");
-        RunForEach(setFile, files, [](SQLite::Statement& statement, const auto& row) {
-            statement.bind(1, row.first);
+        RunForEach(setFile, files, [this](SQLite::Statement& statement, const auto& row) {
+            statement.bind(1, NameOf(row.first));
             statement.bind(2, row.second.data(), static_cast<int>(row.second.size()));
         });
         transaction.commit();
@@ -197,7 +209,7 @@ void PrefsStore::Commit() {
     Replace(files);
 }
 
-void PrefsStore::Replace(const std::map<std::string, std::string, std::less<>>& files) {
+void PrefsStore::Replace(const Files& files) {
     for (const auto& [path, bytes] : files) {
         if (RunLocal<SaveWriter>().Write(path, bytes)) {
             m_unplaced.erase(path);

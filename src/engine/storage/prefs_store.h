@@ -45,15 +45,20 @@ public:
 
 private:
     enum class Opening { Done, Damaged, Refused };
+    /// Record files by path.
+    using Files = std::map<std::string, std::string, std::less<>>;
 
     Opening Open();
     void ReadWithoutWriting();
     void Load(SQLite::Database& database);
     /// Puts in place the files of a unit that a kill interrupted.
     void Complete();
-    void Replace(const std::map<std::string, std::string, std::less<>>& files);
+    Files ReadFiles(SQLite::Database& database) const;
+    std::string NameOf(std::string_view path) const;
+    void Replace(const Files& files);
     void CommitUnlessHeld();
 
+    std::string m_folder;
     std::string m_path;
     std::map<std::string, std::string, std::less<>> m_values;
     /// Null when the file cannot be written.
@@ -64,9 +69,9 @@ private:
     /// The unit being gathered.
     std::map<std::string, std::string, std::less<>> m_changed;
     bool m_isCleared = false;
-    std::map<std::string, std::string, std::less<>> m_files;
+    Files m_files;
     /// Committed files that could not be replaced: they stay in the table, and readers take them from here.
-    std::map<std::string, std::string, std::less<>> m_unplaced;
+    Files m_unplaced;
     /// Files in place whose rows are still in the table; the next commit drops the rows.
     std::vector<std::string> m_placed;
 };
