@@ -260,7 +260,7 @@ protected:
     }
 
     std::string Copy(const std::string& name) const {
-        const std::string folder = fmt::format("{}/{}", m_dataDir.Path(), name);
+        std::string folder = fmt::format("{}/{}", m_dataDir.Path(), name);
         fs::remove_all(folder);
         fs::copy(m_start, folder, fs::copy_options::recursive);
         return folder;
