@@ -113,15 +113,28 @@ struct Ledger {
 /// Every stored preference and record file, as a start finds them.
 using State = std::map<std::string, std::string>;
 
-/// The names, sizes and times of the files in a folder, which every save changes.
+/// The names, sizes and times of the files in a folder, which every save changes. The save writer replaces files
+/// while the game goes on, so one may be gone by the time it is looked at.
 std::string Look(const std::string& folder) {
     std::ostringstream look;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        look << entry.path().filename().string() << ' ' << entry.file_size() << ' '
-             << entry.last_write_time().time_since_epoch().count() << '\n';
+        std::error_code gone;
+        const std::uintmax_t size = entry.file_size(gone);
+        const auto time = entry.last_write_time(gone);
+        if (!gone && entry.is_regular_file(gone)) {
+            look << entry.path().filename().string() << ' ' << size << ' ' << time.time_since_epoch().count() << '\n';
+        }
     }
     return look.str();
+}
+
+/// The files of a folder as they are at this moment, which is what a kill would leave there.
+void CopyFiles(const std::string& folder, const std::string& copy) {
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::error_code gone;
+        if (entry.is_regular_file(gone)) fs::copy_file(entry.path(), copy / entry.path().filename(), gone);
+    }
 }
 
 /// How many entries of two states differ, and the first of them.
@@ -186,7 +199,7 @@ protected:
                     std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun).count());
                 if (std::string now = Look(folder); now != seen) {
                     seen = std::move(now);
-                    fs::copy(folder, fmt::format("{}/{}", snapshots, move), fs::copy_options::recursive);
+                    CopyFiles(folder, fmt::format("{}/{}", snapshots, move));
                     m_ledger->savingMoves[m_ledger->savingMoveCount++] = move;
                 }
                 if (++move == kMostMoves) throw std::runtime_error("the session has too many moves");
@@ -262,7 +275,7 @@ protected:
     std::string Copy(const std::string& name) const {
         std::string folder = fmt::format("{}/{}", m_dataDir.Path(), name);
         fs::remove_all(folder);
-        fs::copy(m_start, folder, fs::copy_options::recursive);
+        CopyFiles(m_start, folder);
         return folder;
     }
 

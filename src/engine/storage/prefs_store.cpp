@@ -8,10 +8,8 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/core/run_local.h"
 #include "engine/core/settings.h"
 #include "engine/storage/save_unit.h"
-#include "engine/storage/save_writer.h"
 
 namespace engine {
 namespace {
@@ -78,6 +76,8 @@ PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder +
 
 PrefsStore::~PrefsStore() {
     // What is left would only be put in place once more at the next start.
+    m_writer.AwaitPlaced();
+    TakePlaced();
     if (m_database && !m_placed.empty()) Commit();
 }
 
@@ -105,7 +105,9 @@ void PrefsStore::ReadWithoutWriting() {
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);
         // A store from before the table of files has none to finish.
-        if (database.tableExists("files")) m_unplaced = ReadFiles(database);
+        if (database.tableExists("files")) {
+            for (auto& [path, bytes] : ReadFiles(database)) m_unplaced[path] = {std::move(bytes), 0};
+        }
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
     }
@@ -132,11 +134,12 @@ void PrefsStore::Complete() {
         const auto files = ReadFiles(*m_database);
         if (files.empty()) return;
         Log("Finishing the save of {} files that was cut short", files.size());
-        Replace(files);
+        Place(files);
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
         return;
     }
+    m_writer.AwaitPlaced();
     Commit();
 }
 
@@ -159,9 +162,8 @@ void PrefsStore::Clear() {
 }
 
 const std::string* PrefsStore::FindFile(const std::string& path) const {
-    for (const auto* files : {&m_files, &m_unplaced}) {
-        if (const auto entry = files->find(path); entry != files->end()) return &entry->second;
-    }
+    if (const auto entry = m_files.find(path); entry != m_files.end()) return &entry->second;
+    if (const auto entry = m_unplaced.find(path); entry != m_unplaced.end()) return &entry->second.bytes;
     return nullptr;
 }
 
@@ -171,10 +173,14 @@ void PrefsStore::SetFile(const std::string& path, std::string_view bytes) {
 }
 
 void PrefsStore::CommitUnlessHeld() {
-    if (!SaveUnit::IsOpen()) Commit();
+    if (SaveUnit::IsOpen()) return;
+    Commit();
+    // A file saved outside a frame is there when the save returns.
+    m_writer.AwaitPlaced();
 }
 
 void PrefsStore::Commit() {
+    TakePlaced();
     if (m_changed.empty() && !m_isCleared && m_files.empty() && m_placed.empty()) return;
     const auto changed = std::exchange(m_changed, {});
     const auto files = std::exchange(m_files, {});
@@ -206,17 +212,24 @@ void PrefsStore::Commit() {
         return;
     }
     m_placed.clear();
-    Replace(files);
+    Place(files);
 }
 
-void PrefsStore::Replace(const Files& files) {
+void PrefsStore::Place(const Files& files) {
+    ++m_lastUnit;
     for (const auto& [path, bytes] : files) {
-        if (RunLocal<SaveWriter>().Write(path, bytes)) {
-            m_unplaced.erase(path);
-            m_placed.push_back(path);
-        } else {
-            m_unplaced[path] = bytes;
-        }
+        m_unplaced[path] = {bytes, m_lastUnit};
+        m_writer.Write(path, bytes, m_lastUnit);
+    }
+}
+
+void PrefsStore::TakePlaced() {
+    for (const SaveWriter::Placed& placed : m_writer.TakePlaced()) {
+        // The row of a file that a later unit has written again is that unit's to drop.
+        const auto entry = m_unplaced.find(placed.path);
+        if (entry == m_unplaced.end() || entry->second.unit != placed.unit) continue;
+        m_unplaced.erase(entry);
+        m_placed.push_back(placed.path);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/storage/save_writer.h"
 
 namespace SQLite {
 class Database;
@@ -18,9 +20,10 @@ namespace engine {
 ///
 /// Every change is seen in memory at once. While a `SaveUnit` is open the changes gather, and when it ends they are
 /// committed as one: a single transaction writes the changed preferences and, into a table of its own, the whole
-/// bytes of every record file of the unit; only then are the files replaced. A kill before the transaction ends
-/// leaves none of the unit, which the database drops by itself, and a kill after it leaves the files in the table,
-/// which the next start puts in place before anything is read. Outside a unit every change is a unit of its own.
+/// bytes of every record file of the unit; only then does the save writer replace the files, on its own thread. A
+/// kill before the transaction ends leaves none of the unit, which the database drops by itself, and a kill after it
+/// leaves the files in the table, which the next start puts in place before anything is read. Outside a unit every
+/// change is a unit of its own, whose files are in place when it returns.
 class PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -34,7 +37,7 @@ public:
     void Set(const std::string& key, const std::string& value);
     void Clear();
 
-    /// The bytes of a record file that were saved but are not in place yet; null when the file itself is current.
+    /// The bytes of a record file that were saved but may not be in place yet; null when the file itself is current.
     const std::string* FindFile(const std::string& path) const;
     /// Takes the new bytes of a record file, which replace it when the unit is committed.
     void SetFile(const std::string& path, std::string_view bytes);
@@ -55,7 +58,10 @@ private:
     void Complete();
     Files ReadFiles(SQLite::Database& database) const;
     std::string NameOf(std::string_view path) const;
-    void Replace(const Files& files);
+    /// Has the files replaced, which until then are read from memory.
+    void Place(const Files& files);
+    /// Learns which files the writer has replaced.
+    void TakePlaced();
     void CommitUnlessHeld();
 
     std::string m_folder;
@@ -70,10 +76,18 @@ private:
     std::map<std::string, std::string, std::less<>> m_changed;
     bool m_isCleared = false;
     Files m_files;
-    /// Committed files that could not be replaced: they stay in the table, and readers take them from here.
-    Files m_unplaced;
+    struct Unplaced {
+        std::string bytes;
+        std::uint64_t unit;
+    };
+    /// Committed files that are not known to be in place, with the unit that wrote them last. They stay in the table
+    /// and readers take them from here; one that could not be replaced stays for the next start.
+    std::map<std::string, Unplaced, std::less<>> m_unplaced;
     /// Files in place whose rows are still in the table; the next commit drops the rows.
     std::vector<std::string> m_placed;
+    std::uint64_t m_lastUnit = 0;
+    /// Declared last, so that it has finished its work before the rest goes.
+    SaveWriter m_writer;
 };
 
 }  // namespace engine
