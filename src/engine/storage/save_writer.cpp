@@ -57,15 +57,15 @@ void SaveWriter::Work(const std::stop_token& stop) {
             }
             m_isPlacing = false;
             m_done.notify_all();
-            // Files that are queued meanwhile are replaced before any is synced.
             continue;
         }
         if (m_unsynced.empty()) break;
-        const std::vector<std::string> paths = std::exchange(m_unsynced, {});
+        // One at a time, so that a file written meanwhile waits for one flush at most.
+        const std::string path = m_unsynced.front();
+        m_unsynced.erase(m_unsynced.begin());
         m_isSyncing = true;
         lock.unlock();
-        // A file replaced again meanwhile is synced as it is now, and once more for the later write.
-        for (const std::string& path : paths) SyncFile(path);
+        SyncFile(path);
         lock.lock();
         m_isSyncing = false;
         m_done.notify_all();
