@@ -50,6 +50,10 @@ private:
     enum class Opening { Done, Damaged, Refused };
     /// Record files by path.
     using Files = std::map<std::string, std::string, std::less<>>;
+    struct Unplaced {
+        std::string bytes;
+        std::uint64_t unit;
+    };
 
     Opening Open();
     void ReadWithoutWriting();
@@ -76,10 +80,6 @@ private:
     std::map<std::string, std::string, std::less<>> m_changed;
     bool m_isCleared = false;
     Files m_files;
-    struct Unplaced {
-        std::string bytes;
-        std::uint64_t unit;
-    };
     /// Committed files that are not known to be in place, with the unit that wrote them last. They stay in the table
     /// and readers take them from here; one that could not be replaced stays for the next start.
     std::map<std::string, Unplaced, std::less<>> m_unplaced;
