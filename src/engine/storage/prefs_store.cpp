@@ -78,7 +78,9 @@ PrefsStore::~PrefsStore() {
     // What is left would only be put in place once more at the next start.
     m_writer.AwaitPlaced();
     TakePlaced();
-    if (m_database && !m_placed.empty()) Commit();
+    // A failed unit gets a last try.
+    m_hasNews = m_hasNews || !m_changed.empty() || m_isCleared || !m_files.empty();
+    Commit();
 }
 
 PrefsStore::Opening PrefsStore::Open() try {
@@ -151,6 +153,7 @@ const std::string* PrefsStore::Find(std::string_view key) const {
 void PrefsStore::Set(const std::string& key, const std::string& value) {
     m_values[key] = value;
     m_changed[key] = value;
+    m_hasNews = true;
     CommitUnlessHeld();
 }
 
@@ -158,6 +161,7 @@ void PrefsStore::Clear() {
     m_values.clear();
     m_changed.clear();
     m_isCleared = true;
+    m_hasNews = true;
     CommitUnlessHeld();
 }
 
@@ -169,6 +173,7 @@ const std::string* PrefsStore::FindFile(const std::string& path) const {
 
 void PrefsStore::SetFile(const std::string& path, std::string_view bytes) {
     m_files[path] = bytes;
+    m_hasNews = true;
     CommitUnlessHeld();
 }
 
@@ -181,18 +186,16 @@ void PrefsStore::CommitUnlessHeld() {
 
 void PrefsStore::Commit() {
     TakePlaced();
-    if (m_changed.empty() && !m_isCleared && m_files.empty() && m_placed.empty()) return;
-    const auto changed = std::exchange(m_changed, {});
-    const auto files = std::exchange(m_files, {});
-    const bool isCleared = std::exchange(m_isCleared, false);
-    // Without a store nothing of the run is saved, so that no file gets ahead of the preferences.
-    if (!m_database) return;
+    // A unit that failed waits in memory and goes with the next one that brings a change, so that no later unit
+    // reaches the disk without it. Without a store nothing of the run is saved, so that no file gets ahead of the
+    // preferences.
+    if (!m_database || (!std::exchange(m_hasNews, false) && m_placed.empty())) return;
 
     try {
         SQLite::Transaction transaction(*m_database);
-        if (isCleared) m_database->exec("DELETE FROM prefs");
+        if (m_isCleared) m_database->exec("DELETE FROM prefs");
         SQLite::Statement setValue(*m_database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
-        RunForEach(setValue, changed, [](SQLite::Statement& statement, const auto& row) {
+        RunForEach(setValue, m_changed, [](SQLite::Statement& statement, const auto& row) {
             statement.bind(1, row.first);
             statement.bind(2, row.second);
         });
@@ -200,7 +203,7 @@ void PrefsStore::Commit() {
         RunForEach(dropFile, m_placed,
                    [this](SQLite::Statement& statement, const std::string& path) { statement.bind(1, NameOf(path)); });
         SQLite::Statement setFile(*m_database, "INSERT OR REPLACE INTO files VALUES (?, ?)");
-        RunForEach(setFile, files, [this](SQLite::Statement& statement, const auto& row) {
+        RunForEach(setFile, m_files, [this](SQLite::Statement& statement, const auto& row) {
             statement.bind(1, NameOf(row.first));
             statement.bind(2, row.second.data(), static_cast<int>(row.second.size()));
         });
@@ -211,8 +214,10 @@ void PrefsStore::Commit() {
         m_isFailing = true;
         return;
     }
+    m_changed.clear();
+    m_isCleared = false;
     m_placed.clear();
-    Place(files);
+    Place(std::exchange(m_files, {}));
 }
 
 void PrefsStore::Place(const Files& files) {

@@ -43,7 +43,7 @@ public:
     void SetFile(const std::string& path, std::string_view bytes);
 
     /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
-    /// hold for the rest of the run only.
+    /// hold in memory and go with the next unit that is saved.
     void Commit();
 
 private:
@@ -76,10 +76,12 @@ private:
     /// A full disk is logged once, not on every write.
     bool m_isFailing = false;
 
-    /// The unit being gathered.
+    /// The unit being gathered, with what failed to be saved before it.
     std::map<std::string, std::string, std::less<>> m_changed;
     bool m_isCleared = false;
     Files m_files;
+    /// Whether it holds a change that no commit has tried yet.
+    bool m_hasNews = false;
     /// Committed files that are not known to be in place, with the unit that wrote them last. They stay in the table
     /// and readers take them from here; one that could not be replaced stays for the next start.
     std::map<std::string, Unplaced, std::less<>> m_unplaced;

@@ -80,9 +80,10 @@ TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
     }
     EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Logged("Cannot write"), 1);
+    // What failed goes with the next save, which could otherwise reach the disk without what came before it.
     Prefs::SetInt("level", 2);
     Restart();
-    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Prefs::GetInt("level"), 2);
 }
 
@@ -193,10 +194,19 @@ TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
         RecordFiles::Write(Record(), "2");
     }
     EXPECT_EQ(Logged("Cannot write"), 1);
-    EXPECT_EQ(Prefs::GetInt("gold"), 2) << "it holds for the rest of the run";
+    EXPECT_EQ(Read(), (Saved{2, "2"})) << "it holds in memory";
     EXPECT_EQ(ReadFile(Record()), "1");
+    EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
+
+    // The next unit takes it along, whole.
+    {
+        const SaveUnit unit;
+        Prefs::SetInt("level", 3);
+    }
+    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
     Restart();
-    EXPECT_EQ(Read(), (Saved{1, "1"}));
+    EXPECT_EQ(Read(), (Saved{2, "2"}));
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
 }
 
 }  // namespace
