@@ -3,10 +3,9 @@
 #include "data/save_records.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
-#include "engine/core/run_local.h"
 #include "engine/core/settings.h"
 #include "engine/storage/json_record.h"
-#include "engine/storage/save_writer.h"
+#include "engine/storage/record_files.h"
 
 namespace proDrav {
 namespace {
@@ -18,17 +17,17 @@ std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", eng
 template <class Record>
 void JsonDataManager::SaveByJson(const Record& data, std::string_view name) const {
     const std::string path = PathOf(name);
-    if (engine::RunLocal<engine::SaveWriter>().Write(path, engine::ToJson(Record(data)))) {
-        engine::Log("SaveDataPath:{}", path);
-    }
+    engine::RecordFiles::Write(path, engine::ToJson(Record(data)));
+    engine::Log("SaveDataPath:{}", path);
 }
 
 template <class Record>
 std::optional<Record> JsonDataManager::ReadJsonData(std::string_view name) const {
     const std::string path = PathOf(name);
-    if (!engine::FileExists(path)) return std::nullopt;
+    if (!engine::RecordFiles::Exists(path)) return std::nullopt;
     engine::Log("文件存在:{}", path);
-    auto record = engine::FromJson<Record>(engine::ReadFile(path).value_or(""));
+    // A file too large to be one of ours reads as nothing, and so counts as damaged.
+    auto record = engine::FromJson<Record>(engine::RecordFiles::Read(path).value_or(""));
     if (!record) engine::SetFileAside(path);
     return record;
 }

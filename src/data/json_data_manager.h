@@ -10,12 +10,13 @@ namespace proDrav {
 /// Maps a save record to and from its JSON file in the persistent data folder. `Record` is one of save_records.h.
 class JsonDataManager final : public Singleton<JsonDataManager> {
 public:
-    /// Replaces the file in one step, and leaves waiting for the disk to the save writer. When that fails, the old
-    /// file stays and the failure is logged.
+    /// Saves the file whole, in one unit with the stored preferences (engine/storage/save_unit.h); readers see it
+    /// at once. When that fails, the old file stays and the failure is logged.
     template <class Record>
     void SaveByJson(const Record& data, std::string_view name) const;
 
-    /// None when there is no such file. A file that does not read is set aside and counts as missing.
+    /// None when there is no such file. A file that does not read, or is far too large for a record, is set aside
+    /// and counts as missing.
     template <class Record>
     std::optional<Record> ReadJsonData(std::string_view name) const;
 };

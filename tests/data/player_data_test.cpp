@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "data/const.h"
 #include "data/json_save_opera.h"
@@ -138,6 +139,12 @@ TEST_F(PlayerDataTest, ARecordThatDoesNotReadIsSetAsideAndStartsAfresh) {
         EXPECT_EQ(Progress().GetRoleAttribute(id).ID, id);
         EXPECT_EQ(engine::ReadFile(file + ".damaged"), damaged);
     }
+    // Far too large to be read whole, as a damaged file system can leave one.
+    const std::string huge = m_dataDir.Write(fmt::format("UserIdRoleAttribute_{}.json", RoleIdOf(role)), "");
+    std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
+    EXPECT_EQ(Progress().GetRoleAttribute(RoleIdOf(role)).CurLevel, 0);
+    EXPECT_TRUE(engine::FileExists(huge + ".damaged"));
+    EXPECT_EQ(Logged("set aside"), role + 1);
 }
 
 }  // namespace

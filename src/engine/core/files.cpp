@@ -46,10 +46,10 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    const File file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    const File file(error || size > mostBytes ? nullptr : std::fopen(path.c_str(), "rbe"));
     if (!file) return std::nullopt;
 
     std::string bytes(size, '\0');

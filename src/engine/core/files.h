@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +11,9 @@ namespace engine {
 
 bool FileExists(const std::string& path);
 
-/// Nothing when the file is missing or unreadable.
-std::optional<std::string> ReadFile(const std::string& path);
+/// Nothing when the file is missing, unreadable or larger than `mostBytes`, which is then not read at all.
+std::optional<std::string> ReadFile(const std::string& path,
+                                    std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
 
 /// Creates the folder, writes a temporary file, flushes it and renames it over `path`: a kill or a full disk
 /// leaves the old file or the new one, never half of one. A failure is logged and gives false.

@@ -29,6 +29,12 @@ T& RunLocal() {
     return *static_cast<T*>(instance);
 }
 
+/// The run's `T` when it has been made, else null; it makes none.
+template <class T>
+T* MadeRunLocal() {
+    return static_cast<T*>(detail::runLocalSlot<T>.load(std::memory_order_acquire));
+}
+
 /// Ends the run's static state. Called by `Run`.
 void DropRunLocals();
 

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_unit.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointers.h"
@@ -32,6 +33,8 @@ Run::~Run() {
 }
 
 void Run::Step() {
+    // What the frame saves reaches the disk as one unit when it ends, after everything else.
+    const SaveUnit unit;
     Scene& scene = Scene::Current();
     Time::Advance();
 

@@ -6,8 +6,9 @@
 
 /// The stored preferences: integers and texts by key, which survive a restart. Main thread only.
 ///
-/// Reads come from memory and every write reaches the data folder at once. A write that cannot be saved is logged and
-/// holds for the rest of the run; a damaged store is set aside and the game starts with defaults.
+/// Reads come from memory and see every write at once. A write reaches the data folder with the rest of its frame, as
+/// one unit (save_unit.h), and at once outside a frame. A write that cannot be saved is logged, holds in memory and
+/// goes with the next one that can; a damaged store is set aside and the game starts with defaults.
 namespace engine::Prefs {
 
 /// The stored value as text; an integer is its decimal digits.

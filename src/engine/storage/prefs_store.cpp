@@ -4,10 +4,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/storage/save_unit.h"
 
 namespace engine {
 namespace {
@@ -16,9 +18,12 @@ namespace {
 constexpr int kBusyMilliseconds = 200;
 
 /// With the log, a kill loses nothing and a power cut at most the last writes, without a flush for each of them.
+/// `files` holds the record files of the last unit until they are in place, named as within the data folder, so
+/// that a folder that was moved is still finished.
 constexpr const char* kPrepare =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS files (name TEXT PRIMARY KEY, bytes BLOB NOT NULL)";
 
 bool MeansDamage(const SQLite::Exception& error) {
     // Our statements are fixed, so a plain error says that the file holds something other than our table.
@@ -38,9 +43,25 @@ std::string FileUri(std::string_view path) {
     return uri;
 }
 
+template <class Map>
+Map ReadRows(SQLite::Database& database, const char* query) {
+    Map rows;
+    SQLite::Statement select(database, query);
+    while (select.executeStep()) rows.emplace(select.getColumn(0).getString(), select.getColumn(1).getString());
+    return rows;
+}
+
+void RunForEach(SQLite::Statement& statement, const auto& rows, const auto& bind) {
+    for (const auto& row : rows) {
+        bind(statement, row);
+        statement.exec();
+        statement.reset();
+    }
+}
+
 }  // namespace
 
-PrefsStore::PrefsStore() : m_path(Settings().dataDir + "/" + kFileName) {
+PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder + kFileName) {
     std::error_code ignored;  // Opening the file reports it.
     std::filesystem::create_directories(Settings().dataDir, ignored);
 
@@ -50,9 +71,17 @@ PrefsStore::PrefsStore() : m_path(Settings().dataDir + "/" + kFileName) {
         opening = Open();
     }
     if (opening == Opening::Refused) ReadWithoutWriting();
+    if (opening == Opening::Done) Complete();
 }
 
-PrefsStore::~PrefsStore() = default;
+PrefsStore::~PrefsStore() {
+    // What is left would only be put in place once more at the next start.
+    m_writer.AwaitPlaced();
+    TakePlaced();
+    // A failed unit gets a last try.
+    m_hasNews = m_hasNews || !m_changed.empty() || m_isCleared || !m_files.empty();
+    Commit();
+}
 
 PrefsStore::Opening PrefsStore::Open() try {
     auto database =
@@ -77,16 +106,43 @@ void PrefsStore::ReadWithoutWriting() {
         SQLite::Database database(FileUri(m_path) + options, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);
+        // A store from before the table of files has none to finish.
+        if (database.tableExists("files")) {
+            for (auto& [path, bytes] : ReadFiles(database)) m_unplaced[path] = {std::move(bytes), 0};
+        }
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
     }
 }
 
 void PrefsStore::Load(SQLite::Database& database) {
-    decltype(m_values) values;
-    SQLite::Statement rows(database, "SELECT key, value FROM prefs");
-    while (rows.executeStep()) values.emplace(rows.getColumn(0).getString(), rows.getColumn(1).getString());
-    m_values = std::move(values);
+    m_values = ReadRows<decltype(m_values)>(database, "SELECT key, value FROM prefs");
+}
+
+PrefsStore::Files PrefsStore::ReadFiles(SQLite::Database& database) const {
+    Files files;
+    for (auto& [name, bytes] : ReadRows<Files>(database, "SELECT name, bytes FROM files")) {
+        files.emplace(name.starts_with('/') ? name : m_folder + name, std::move(bytes));
+    }
+    return files;
+}
+
+std::string PrefsStore::NameOf(std::string_view path) const {
+    return std::string(path.starts_with(m_folder) ? path.substr(m_folder.size()) : path);
+}
+
+void PrefsStore::Complete() {
+    try {
+        const auto files = ReadFiles(*m_database);
+        if (files.empty()) return;
+        Log("Finishing the save of {} files that was cut short", files.size());
+        Place(files);
+    } catch (const SQLite::Exception& error) {
+        LogError("Cannot read {}: {}", m_path, error.what());
+        return;
+    }
+    m_writer.AwaitPlaced();
+    Commit();
 }
 
 const std::string* PrefsStore::Find(std::string_view key) const {
@@ -96,27 +152,89 @@ const std::string* PrefsStore::Find(std::string_view key) const {
 
 void PrefsStore::Set(const std::string& key, const std::string& value) {
     m_values[key] = value;
-    Save([&](SQLite::Database& database) {
-        SQLite::Statement insert(database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
-        insert.bind(1, key);
-        insert.bind(2, value);
-        insert.exec();
-    });
+    m_changed[key] = value;
+    m_hasNews = true;
+    CommitUnlessHeld();
 }
 
 void PrefsStore::Clear() {
     m_values.clear();
-    Save([](SQLite::Database& database) { database.exec("DELETE FROM prefs"); });
+    m_changed.clear();
+    m_isCleared = true;
+    m_hasNews = true;
+    CommitUnlessHeld();
 }
 
-void PrefsStore::Save(const std::function<void(SQLite::Database&)>& write) {
-    if (!m_database) return;
+const std::string* PrefsStore::FindFile(const std::string& path) const {
+    if (const auto entry = m_files.find(path); entry != m_files.end()) return &entry->second;
+    if (const auto entry = m_unplaced.find(path); entry != m_unplaced.end()) return &entry->second.bytes;
+    return nullptr;
+}
+
+void PrefsStore::SetFile(const std::string& path, std::string_view bytes) {
+    m_files[path] = bytes;
+    m_hasNews = true;
+    CommitUnlessHeld();
+}
+
+void PrefsStore::CommitUnlessHeld() {
+    if (SaveUnit::IsOpen()) return;
+    Commit();
+    // A file saved outside a frame is there when the save returns.
+    m_writer.AwaitPlaced();
+}
+
+void PrefsStore::Commit() {
+    TakePlaced();
+    // A unit that failed waits in memory and goes with the next one that brings a change, so that no later unit
+    // reaches the disk without it. Without a store nothing of the run is saved, so that no file gets ahead of the
+    // preferences.
+    if (!m_database || (!std::exchange(m_hasNews, false) && m_placed.empty())) return;
+
     try {
-        write(*m_database);
+        SQLite::Transaction transaction(*m_database);
+        if (m_isCleared) m_database->exec("DELETE FROM prefs");
+        SQLite::Statement setValue(*m_database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        RunForEach(setValue, m_changed, [](SQLite::Statement& statement, const auto& row) {
+            statement.bind(1, row.first);
+            statement.bind(2, row.second);
+        });
+        SQLite::Statement dropFile(*m_database, "DELETE FROM files WHERE name = ?");
+        RunForEach(dropFile, m_placed,
+                   [this](SQLite::Statement& statement, const std::string& path) { statement.bind(1, NameOf(path)); });
+        SQLite::Statement setFile(*m_database, "INSERT OR REPLACE INTO files VALUES (?, ?)");
+        RunForEach(setFile, m_files, [this](SQLite::Statement& statement, const auto& row) {
+            statement.bind(1, NameOf(row.first));
+            statement.bind(2, row.second.data(), static_cast<int>(row.second.size()));
+        });
+        transaction.commit();
         m_isFailing = false;
     } catch (const SQLite::Exception& error) {
         if (!m_isFailing) LogError("Cannot write {}: {}", m_path, error.what());
         m_isFailing = true;
+        return;
+    }
+    m_changed.clear();
+    m_isCleared = false;
+    m_placed.clear();
+    Place(std::exchange(m_files, {}));
+}
+
+void PrefsStore::Place(const Files& files) {
+    ++m_lastUnit;
+    for (const auto& [path, bytes] : files) {
+        m_unplaced[path] = {bytes, m_lastUnit};
+        m_writer.Write(path, bytes, m_lastUnit);
+    }
+}
+
+void PrefsStore::TakePlaced() {
+    for (const SaveWriter::Placed& placed : m_writer.TakePlaced()) {
+        // The row of a file that a later unit has written again is that unit's to drop.
+        const auto entry = m_unplaced.find(placed.path);
+        if (entry == m_unplaced.end() || entry->second.unit != placed.unit) continue;
+        m_unplaced.erase(entry);
+        m_placed.push_back(placed.path);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/storage/save_writer.h"
 
 namespace SQLite {
 class Database;
@@ -12,7 +15,15 @@ class Database;
 
 namespace engine {
 
-/// What stands behind `Prefs`: a map in memory, mirrored in an SQLite file with a write-ahead log. One per run.
+/// What stands behind `Prefs` and `RecordFiles`: a map in memory, mirrored in an SQLite file with a write-ahead log,
+/// and the record files saved with it. One per run, main thread only.
+///
+/// Every change is seen in memory at once. While a `SaveUnit` is open the changes gather, and when it ends they are
+/// committed as one: a single transaction writes the changed preferences and, into a table of its own, the whole
+/// bytes of every record file of the unit; only then does the save writer replace the files, on its own thread. A
+/// kill before the transaction ends leaves none of the unit, which the database drops by itself, and a kill after it
+/// leaves the files in the table, which the next start puts in place before anything is read. Outside a unit every
+/// change is a unit of its own, whose files are in place when it returns.
 class PrefsStore {
 public:
     static constexpr const char* kFileName = "prefs.db";
@@ -26,20 +37,59 @@ public:
     void Set(const std::string& key, const std::string& value);
     void Clear();
 
+    /// The bytes of a record file that were saved but may not be in place yet; null when the file itself is current.
+    const std::string* FindFile(const std::string& path) const;
+    /// Takes the new bytes of a record file, which replace it when the unit is committed.
+    void SetFile(const std::string& path, std::string_view bytes);
+
+    /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
+    /// hold in memory and go with the next unit that is saved.
+    void Commit();
+
 private:
     enum class Opening { Done, Damaged, Refused };
+    /// Record files by path.
+    using Files = std::map<std::string, std::string, std::less<>>;
+    struct Unplaced {
+        std::string bytes;
+        std::uint64_t unit;
+    };
 
     Opening Open();
     void ReadWithoutWriting();
     void Load(SQLite::Database& database);
-    void Save(const std::function<void(SQLite::Database&)>& write);
+    /// Puts in place the files of a unit that a kill interrupted.
+    void Complete();
+    Files ReadFiles(SQLite::Database& database) const;
+    std::string NameOf(std::string_view path) const;
+    /// Has the files replaced, which until then are read from memory.
+    void Place(const Files& files);
+    /// Learns which files the writer has replaced.
+    void TakePlaced();
+    void CommitUnlessHeld();
 
+    std::string m_folder;
     std::string m_path;
     std::map<std::string, std::string, std::less<>> m_values;
     /// Null when the file cannot be written.
     std::unique_ptr<SQLite::Database> m_database;
     /// A full disk is logged once, not on every write.
     bool m_isFailing = false;
+
+    /// The unit being gathered, with what failed to be saved before it.
+    std::map<std::string, std::string, std::less<>> m_changed;
+    bool m_isCleared = false;
+    Files m_files;
+    /// Whether it holds a change that no commit has tried yet.
+    bool m_hasNews = false;
+    /// Committed files that are not known to be in place, with the unit that wrote them last. They stay in the table
+    /// and readers take them from here; one that could not be replaced stays for the next start.
+    std::map<std::string, Unplaced, std::less<>> m_unplaced;
+    /// Files in place whose rows are still in the table; the next commit drops the rows.
+    std::vector<std::string> m_placed;
+    std::uint64_t m_lastUnit = 0;
+    /// Declared last, so that it has finished its work before the rest goes.
+    SaveWriter m_writer;
 };
 
 }  // namespace engine

@@ -14,32 +14,58 @@ SaveWriter::~SaveWriter() {
     m_worker.join();
 }
 
-bool SaveWriter::Write(const std::string& path, std::string_view bytes) {
-    if (!ReplaceFile(path, bytes)) return false;
+void SaveWriter::Write(std::string path, std::string bytes, std::uint64_t unit) {
     {
         const std::scoped_lock lock(m_mutex);
-        if (std::ranges::find(m_unsynced, path) == m_unsynced.end()) m_unsynced.push_back(path);
+        m_queued.push_back({std::move(path), std::move(bytes), unit});
     }
     m_wake.notify_one();
-    return true;
+}
+
+std::vector<SaveWriter::Placed> SaveWriter::TakePlaced() {
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_placed, {});
+}
+
+void SaveWriter::AwaitPlaced() {
+    std::unique_lock lock(m_mutex);
+    m_done.wait(lock, [this] { return m_queued.empty() && !m_isPlacing; });
 }
 
 void SaveWriter::Flush() {
     std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return m_unsynced.empty() && !m_isSyncing; });
+    m_done.wait(lock, [this] { return m_queued.empty() && !m_isPlacing && m_unsynced.empty() && !m_isSyncing; });
 }
 
 void SaveWriter::Work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (true) {
         // A stop waits for what was written before it.
-        m_wake.wait(lock, stop, [this] { return !m_unsynced.empty(); });
+        m_wake.wait(lock, stop, [this] { return !m_queued.empty() || !m_unsynced.empty(); });
+        if (!m_queued.empty()) {
+            const std::vector<File> files = std::exchange(m_queued, {});
+            m_isPlacing = true;
+            lock.unlock();
+            std::vector<Placed> placed;
+            for (const File& file : files) {
+                if (ReplaceFile(file.path, file.bytes)) placed.push_back({file.path, file.unit});
+            }
+            lock.lock();
+            for (Placed& file : placed) {
+                if (std::ranges::find(m_unsynced, file.path) == m_unsynced.end()) m_unsynced.push_back(file.path);
+                m_placed.push_back(std::move(file));
+            }
+            m_isPlacing = false;
+            m_done.notify_all();
+            continue;
+        }
         if (m_unsynced.empty()) break;
-        const std::vector<std::string> paths = std::exchange(m_unsynced, {});
+        // One at a time, so that a file written meanwhile waits for one flush at most.
+        const std::string path = m_unsynced.front();
+        m_unsynced.erase(m_unsynced.begin());
         m_isSyncing = true;
         lock.unlock();
-        // A file replaced again meanwhile is synced as it is now, and once more for the later write.
-        for (const std::string& path : paths) SyncFile(path);
+        SyncFile(path);
         lock.lock();
         m_isSyncing = false;
         m_done.notify_all();

@@ -1,38 +1,55 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <stop_token>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace engine {
 
-/// Writes records so that waiting for the disk never costs a frame. `Write` replaces the file in one step before it
-/// returns, so that it is there for every reader and outlives a kill of the process; a thread of its own then waits
-/// until the bytes are on the disk. Its functions are the main thread's; destroying it waits for the disk first.
-/// The run's is `RunLocal<SaveWriter>()`.
+/// Replaces saved record files on a thread of its own, in the order they were given, and waits there until the disk
+/// has them, so that neither costs a frame. Each file is replaced in one step, so a kill leaves the old one or the new
+/// one. Its functions are the main thread's; destroying it finishes the work first. `PrefsStore` owns the run's.
 class SaveWriter {
 public:
+    /// A file that was replaced, with the number it was given.
+    struct Placed {
+        std::string path;
+        std::uint64_t unit;
+    };
+
     SaveWriter();
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    /// False, with a log line, when the file could not be replaced; the old one then stays.
-    bool Write(const std::string& path, std::string_view bytes);
+    void Write(std::string path, std::string bytes, std::uint64_t unit);
+    /// The files replaced since the last call. One that could not be replaced is logged, and the old file stays.
+    std::vector<Placed> TakePlaced();
+    /// Returns when every file written so far is replaced.
+    void AwaitPlaced();
     /// Returns when every file written so far is on the disk.
     void Flush();
 
 private:
+    struct File {
+        std::string path;
+        std::string bytes;
+        std::uint64_t unit;
+    };
+
     void Work(const std::stop_token& stop);
 
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::condition_variable m_done;
-    /// The files written since the thread last looked, each once.
+    std::vector<File> m_queued;
+    std::vector<Placed> m_placed;
+    bool m_isPlacing = false;
+    /// The files replaced but not yet known to be on the disk, each once.
     std::vector<std::string> m_unsynced;
     bool m_isSyncing = false;
 

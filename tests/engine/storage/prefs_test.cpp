@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "engine/storage/record_files.h"
+#include "engine/storage/save_unit.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -78,9 +80,10 @@ TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
     }
     EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Logged("Cannot write"), 1);
+    // What failed goes with the next save, which could otherwise reach the disk without what came before it.
     Prefs::SetInt("level", 2);
     Restart();
-    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Prefs::GetInt("level"), 2);
 }
 
@@ -100,6 +103,110 @@ TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
     }
     EXPECT_EQ(Logged("will not be saved"), 2);
     EXPECT_EQ(Logged("set aside"), 0);
+}
+
+/// The saved things of these tests, as a start finds them.
+struct Saved {
+    int gold;
+    std::string record;
+    bool operator==(const Saved&) const = default;
+};
+
+class SaveUnitTest : public PrefsTest {
+protected:
+    std::string Record() const { return m_dataDir.Path() + "/record.json"; }
+
+    Saved Read() const { return {Prefs::GetInt("gold"), RecordFiles::Read(Record()).value_or("")}; }
+
+    /// What a start finds in a copy of the data folder as it is now, which is what a kill would leave.
+    Saved ReadAfterAKill() {
+        const support::TempDir killed;
+        std::filesystem::copy(m_dataDir.Path(), killed.Path());
+        const std::string folder = std::exchange(m_settings.dataDir, killed.Path());
+        Restart();
+        Saved found{Prefs::GetInt("gold"), RecordFiles::Read(killed.Path() + "/record.json").value_or("")};
+        m_settings.dataDir = folder;
+        Restart();
+        return found;
+    }
+};
+
+TEST_F(SaveUnitTest, WhatAUnitSavesIsSeenAtOnceAndReachesTheDiskWhenItEnds) {
+    Prefs::SetInt("gold", 1);
+    RecordFiles::Write(Record(), "1");
+    EXPECT_EQ(ReadFile(Record()), "1") << "outside a unit each change is saved at once";
+    {
+        const SaveUnit unit;
+        Prefs::SetInt("gold", 2);
+        {
+            const SaveUnit inner;
+            RecordFiles::Write(Record(), "2");
+        }
+        EXPECT_EQ(Read(), (Saved{2, "2"}));
+        EXPECT_EQ(ReadFile(Record()), "1");
+        EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
+        EXPECT_EQ(Read(), (Saved{2, "2"}));
+    }
+    EXPECT_EQ(ReadFile(Record()), "2");
+    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
+    Restart();
+    EXPECT_EQ(Read(), (Saved{2, "2"}));
+}
+
+TEST_F(SaveUnitTest, AFileThatCouldNotBeReplacedIsPutInPlaceByTheNextStart) {
+    Prefs::SetInt("gold", 1);
+    RecordFiles::Write(Record(), "1");
+    // As a kill right after the unit's transaction leaves it: the file is still the old one.
+    std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
+    Prefs::SetInt("gold", 2);
+    RecordFiles::Write(Record(), "2");
+    EXPECT_EQ(Logged("Cannot write"), 1);
+    EXPECT_EQ(ReadFile(Record()), "1");
+    EXPECT_EQ(Read(), (Saved{2, "2"}));
+
+    // A start that cannot write still reads the unit whole.
+    const support::TempDir killed;
+    std::filesystem::copy(m_dataDir.Path(), killed.Path());
+    m_settings.dataDir = killed.Path();
+    Restart();
+    {
+        const FullDisk full;
+        EXPECT_EQ((Saved{Prefs::GetInt("gold"), RecordFiles::Read(killed.Path() + "/record.json").value_or("")}),
+                  (Saved{2, "2"}));
+    }
+    std::filesystem::remove(killed.Path() + "/record.json.tmp");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 2);
+    EXPECT_EQ(ReadFile(killed.Path() + "/record.json"), "2") << "the first read has put it in place";
+    EXPECT_EQ(Logged("Finishing the save of 1 files"), 1);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 2);
+    EXPECT_EQ(Logged("Finishing the save"), 1) << "once in place, the file is done with";
+}
+
+TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
+    Prefs::SetInt("gold", 1);
+    RecordFiles::Write(Record(), "1");
+    {
+        const FullDisk full;
+        const SaveUnit unit;
+        Prefs::SetInt("gold", 2);
+        RecordFiles::Write(Record(), "2");
+    }
+    EXPECT_EQ(Logged("Cannot write"), 1);
+    EXPECT_EQ(Read(), (Saved{2, "2"})) << "it holds in memory";
+    EXPECT_EQ(ReadFile(Record()), "1");
+    EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
+
+    // The next unit takes it along, whole.
+    {
+        const SaveUnit unit;
+        Prefs::SetInt("level", 3);
+    }
+    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
+    Restart();
+    EXPECT_EQ(Read(), (Saved{2, "2"}));
+    EXPECT_EQ(Prefs::GetInt("level"), 3);
 }
 
 }  // namespace

@@ -10,19 +10,22 @@ namespace {
 
 using SaveWriterThreads = support::EngineTest;
 
-TEST_F(SaveWriterThreads, AWriteIsInPlaceWhenItReturnsAndAFailedOneLeavesTheOldFile) {
+TEST_F(SaveWriterThreads, WritesArePlacedInTheirOrderAndAFailedOneLeavesTheOldFile) {
     const std::string path = m_dataDir.Path() + "/a/save.json";
     const std::string stuck = m_dataDir.Write("stuck.json", "old");
     std::filesystem::create_symlink("/dev/full", stuck + ".tmp");
 
     SaveWriter writer;
-    for (const char* bytes : {"1", "2", "3"}) {
-        EXPECT_TRUE(writer.Write(path, bytes));
-        EXPECT_EQ(ReadFile(path), bytes);
-    }
-    EXPECT_FALSE(writer.Write(stuck, "new"));
+    for (const char* bytes : {"1", "2", "3"}) writer.Write(path, bytes, bytes[0]);
+    writer.Write(stuck, "new", 4);
+    writer.AwaitPlaced();
+    EXPECT_EQ(ReadFile(path), "3");
     EXPECT_EQ(ReadFile(stuck), "old");
     EXPECT_EQ(Logged("Cannot write"), 1);
+    std::vector<std::uint64_t> units;
+    for (const auto& placed : writer.TakePlaced()) units.push_back(placed.unit);
+    EXPECT_EQ(units, (std::vector<std::uint64_t>{'1', '2', '3'}));
+    EXPECT_TRUE(writer.TakePlaced().empty());
 
     std::filesystem::remove(path);
     writer.Flush();
@@ -36,7 +39,7 @@ TEST_F(SaveWriterThreads, EndingWaitsForTheDiskAndKeepsEveryLastWrite) {
     {
         SaveWriter writer;
         for (int round = 0; round < kRounds; ++round) {
-            for (int file = 0; file < kFiles; ++file) writer.Write(pathOf(file), std::to_string(round));
+            for (int file = 0; file < kFiles; ++file) writer.Write(pathOf(file), std::to_string(round), round);
             if (round % 10 == 0) writer.Flush();
         }
     }

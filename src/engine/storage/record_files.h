@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Saved records, each a whole file in the data folder that is saved in one unit with the stored preferences (see
+/// `PrefsStore` and `SaveUnit`). Reads see a write at once, before the file itself is replaced. Main thread only.
+namespace engine::RecordFiles {
+
+/// A record is a few kilobytes. A file far larger is none of ours, and would be slow or impossible to read whole.
+inline constexpr std::uintmax_t kMostBytes = std::uintmax_t{16} << 20;
+
+bool Exists(const std::string& path);
+/// The bytes as last saved. Nothing when there is no such file, or it cannot be read, or it is larger than
+/// `kMostBytes`.
+std::optional<std::string> Read(const std::string& path);
+void Write(const std::string& path, std::string_view bytes);
+
+}  // namespace engine::RecordFiles
