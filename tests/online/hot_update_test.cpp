@@ -340,6 +340,14 @@ TEST_F(HotUpdateTest, ABundleThatThePackageFailedToGiveComesFromTheServer) {
     EXPECT_EQ(Stored("TextEffect.assetbundle"), m_oldBundle);
 }
 
+TEST_F(HotUpdateTest, AFolderThatTakesNoTableStillLeadsIntoTheGame) {
+    // Where the package's table is to go, nothing can be written.
+    fs::create_directories(m_dataDir.Path() + "/Android/" + strResInfoTxt);
+    Play(std::string(kStart) + kArrive);
+    EXPECT_THAT(TakeLog(LogLevel::Error),
+                ElementsAre(testing::HasSubstr("Cannot write"), "三、本地Persistent写入“资源表”错误"));
+}
+
 TEST_F(HotUpdateTest, AnUnreadableLocalTableIsRepairedOnlyOnce) {
     engine::WriteFileAtomically(m_dataDir.Path() + "/Android/" + strVersionTxt, TableFile(R"({"Version":1})"));
     m_package.Write(strResInfoTxt, "damaged");

@@ -102,7 +102,9 @@ void HotFixManager::CopyStreamingTables() {
     const auto afterResInfo = [this, afterVersion](bool isCopied) {
         if (isCopied) return CopyStreamingTable(strVersionTxt, Bind(afterVersion));
         LogError("三、本地Persistent写入“资源表”错误");
-        WaitForPlayer();
+        // A disk that takes nothing would keep every player out; the game plays with the content it has, and the
+        // next start copies the package again.
+        Complete();
     };
     CopyStreamingTable(strResInfoTxt, Bind(afterResInfo));
 }
