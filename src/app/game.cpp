@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "data/bin_data_reader.h"
 #include "engine/assets/install_list.h"
 #include "engine/scene/scene.h"
 #include "host/activity.h"
@@ -14,6 +15,7 @@ Game::Game(engine::RunSettings settings, std::string firstScene) : Run(std::move
     if (const std::string& installDir = engine::Settings().installDir; !installDir.empty()) {
         engine::CheckInstall(installDir);
     }
+    Tables().ReadAll();
     RegisterGameComponents();
     if (engine::Settings().hasHost) standins::Activity::Launch();
     MainThreadDispatcher::init();

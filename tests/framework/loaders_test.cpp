@@ -149,9 +149,15 @@ TEST_F(Loaders, ABundleThatWouldHarmTheGameFailsToOpen) {
     }
 }
 
-TEST_F(Loaders, ADamagedTableEndsTheStartWithItsName) {
-    AddResource("TabrixDataBaseBin/PatternShop.bytes", "damaged");
-    EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr("PatternShop")));
+TEST_F(Loaders, ADamagedTableEndsTheStartWithItsNameThoughNoneUsesItBeforeAMatch) {
+    for (const char* table : {"PatternShop", "MapGreateData", "PatternStandardInfo", "PatternPersonalInfo",
+                              "PropsGenerate", "DataConfig_WeaponData"}) {
+        const std::string file = fmt::format("TabrixDataBaseBin/{}.bytes", table);
+        const std::string good = *engine::ReadFile(m_settings.resourceDir + "/" + file);
+        AddResource(file, "damaged");
+        EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr(table)));
+        AddResource(file, good);
+    }
 }
 
 TEST_F(Loaders, AnInstallWhoseFileIsNotAsTheBakeListedItEndsTheStartWithItsName) {
