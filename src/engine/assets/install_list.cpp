@@ -1,6 +1,9 @@
 #include "engine/assets/install_list.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,7 +13,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/assets/blob.h"
+#include "engine/core/files.h"
 #include "engine/core/guard.h"
 
 namespace engine {
@@ -18,6 +21,9 @@ namespace {
 
 /// Four readers take a quarter of the time of one when the files are in memory, and half when they are on the disk.
 constexpr unsigned kMaxReaders = 4;
+
+/// What each reader reads at a time.
+constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
 
 /// The last line: the CRC-32 of all the lines before it, so that a list that is cut short or altered is known as such.
 constexpr std::string_view kEnd = "end ";
@@ -66,13 +72,37 @@ std::optional<std::vector<Entry>> Parse(std::string_view list) {
     return entries;
 }
 
+/// Nothing when there is no such file or it cannot be read. Reads through a buffer rather than mapping the file, which
+/// halves the time when the files are in memory.
+std::optional<Entry> Summarise(const std::string& installDir, const std::string& path, std::vector<char>& buffer) {
+    const int file = open((installDir + "/" + path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    Entry entry{.path = path};
+    bool isRead = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    uLong crc = crc32_z(0, nullptr, 0);
+    while (isRead) {
+        const ssize_t count = read(file, buffer.data(), buffer.size());
+        if (count <= 0) {
+            isRead = count == 0;
+            break;
+        }
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<std::size_t>(count));
+        entry.size += static_cast<std::size_t>(count);
+    }
+    close(file);
+    if (!isRead) return std::nullopt;
+    entry.crc = static_cast<std::uint32_t>(crc);
+    return entry;
+}
+
 /// What is wrong with the file; empty when it is as listed.
-std::string FaultOf(const std::string& installDir, const Entry& entry) {
-    const std::optional<Blob> bytes = Blob::Map(installDir + "/" + entry.path);
-    if (!bytes) return "is missing";
-    const std::size_t size = bytes->View().size();
-    if (size < entry.size) return fmt::format("is cut short: it has {} of its {} bytes", size, entry.size);
-    if (size != entry.size || Crc32(*bytes) != entry.crc) return "is damaged";
+std::string FaultOf(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
+    const std::optional<Entry> found = Summarise(installDir, listed.path, buffer);
+    if (!found) return "is missing or unreadable";
+    if (found->size < listed.size)
+        return fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size);
+    if (found->size != listed.size || found->crc != listed.crc) return "is damaged";
     return {};
 }
 
@@ -84,16 +114,17 @@ std::string FaultOf(const std::string& installDir, const Entry& entry) {
 
 std::string DescribeInstall(const std::string& installDir, const std::vector<std::string>& files) {
     std::string list;
+    std::vector<char> buffer(kBufferBytes);
     for (const std::string& file : files) {
-        const std::optional<Blob> bytes = Blob::Map(installDir + "/" + file);
-        if (!bytes) throw std::runtime_error(file + " cannot be read");
-        list += LineOf({.crc = Crc32(*bytes), .size = bytes->View().size(), .path = file});
+        const std::optional<Entry> entry = Summarise(installDir, file, buffer);
+        if (!entry) throw std::runtime_error(file + " cannot be read");
+        list += LineOf(*entry);
     }
     return fmt::format("{}{}{:08x}\n", list, kEnd, Crc32(list));
 }
 
 void CheckInstall(const std::string& installDir) {
-    const std::optional<Blob> list = Blob::Map(installDir + "/" + std::string(kInstallListName));
+    const std::optional<std::string> list = ReadFile(installDir + "/" + std::string(kInstallListName));
     if (!list) Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
     const std::optional<std::vector<Entry>> entries = Parse(*list);
     if (!entries) Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName));
@@ -102,7 +133,10 @@ void CheckInstall(const std::string& installDir) {
     std::vector<std::string> faults(entries->size());
     std::atomic<std::size_t> next = 0;
     const auto read = [&] {
-        for (std::size_t i = next++; i < entries->size(); i = next++) faults[i] = FaultOf(installDir, (*entries)[i]);
+        std::vector<char> buffer(kBufferBytes);
+        for (std::size_t i = next++; i < entries->size(); i = next++) {
+            faults[i] = FaultOf(installDir, (*entries)[i], buffer);
+        }
     };
     {
         std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxReaders) - 1);
