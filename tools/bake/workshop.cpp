@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <ranges>
 #include <thread>
 #include <utility>
 
@@ -173,9 +172,9 @@ void Workshop::Finish() {
     // Without a list the game does not start, which is right for content that has mistakes.
     if (!m_errors.empty()) return;
     std::vector<std::string> installed;
-    for (const std::string& product : std::views::keys(m_thisBake)) {
-        const auto isIn = [&](std::string_view folder) { return product.starts_with(folder); };
-        if (std::ranges::any_of(kInstalledFolders, isIn)) installed.push_back(product);
+    for (const auto& entry : m_thisBake) {
+        const auto isIn = [&](std::string_view folder) { return entry.first.starts_with(folder); };
+        if (std::ranges::any_of(kInstalledFolders, isIn)) installed.push_back(entry.first);
     }
     WriteProduct(m_outputDir / engine::kInstallListName, engine::DescribeInstall(m_outputDir, installed));
 }
