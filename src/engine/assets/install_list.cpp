@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -83,6 +84,7 @@ std::optional<Entry> Summarise(const std::string& installDir, const std::string&
     uLong crc = crc32_z(0, nullptr, 0);
     while (isRead) {
         const ssize_t count = read(file, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
             isRead = count == 0;
             break;
