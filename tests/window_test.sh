@@ -46,6 +46,11 @@ refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
 refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 mkdir "$work/bin" && cp "$game" "$work/bin/"
 refuses "content" "$work/bin/morvat"
+# Damaged content is named before a window opens.
+install=$(dirname "$(dirname "$game")")
+mkdir "$work/cut" && cp -r "$install/install.list" "$install/resources" "$install/streaming" "$work/bin" "$work/cut/"
+truncate -s 100 "$work/cut/resources/Font/Common/numCommon.font"
+refuses "The content file resources/Font/Common/numCommon.font is cut short" "$work/cut/bin/morvat"
 
 "$game" 2>"$work/log" &
 pid=$!

@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "data/bin_data_reader.h"
+#include "engine/assets/install_list.h"
 #include "engine/scene/scene.h"
 #include "host/activity.h"
 #include "sdk/host/android_manager.h"
@@ -9,6 +11,11 @@
 namespace proDrav {
 
 Game::Game(engine::RunSettings settings, std::string firstScene) : Run(std::move(settings)) {
+    // Damaged content is one message now, before the title, rather than a fault when something first uses it.
+    if (const std::string& installDir = engine::Settings().installDir; !installDir.empty()) {
+        engine::CheckInstall(installDir);
+    }
+    Tables().ReadAll();
     RegisterGameComponents();
     if (engine::Settings().hasHost) standins::Activity::Launch();
     MainThreadDispatcher::init();

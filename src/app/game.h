@@ -5,7 +5,7 @@
 namespace proDrav {
 
 /// One run of the whole game, wired to its platform and standing in its first scene.
-/// Throws `engine::FatalError` when the game cannot start.
+/// Throws `engine::FatalError` when the game cannot start, as when a file of its content is missing or damaged.
 class Game : public engine::Run {
 public:
     static constexpr const char* kFirstScene = "StartScene";

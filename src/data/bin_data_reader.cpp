@@ -55,6 +55,11 @@ const std::vector<RecordOf<Table>>& BinDataReader::Rows() {
     return rows;
 }
 
+void BinDataReader::ReadAll() {
+    std::apply([this](const auto&... slot) { (Rows<typename std::decay_t<decltype(slot)>::value_type>(), ...); },
+               m_slots);
+}
+
 const std::vector<CharacterProperty>& BinDataReader::GetCharacterPropertyDataList() {
     return Rows<CharacterPropertyData>();
 }

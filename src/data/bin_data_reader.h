@@ -19,6 +19,9 @@ public:
     /// A reader at the body of the named table; none when the resource is missing or its header is wrong.
     static std::optional<TableReader> GetDataReader(std::string_view dataConfigName);
 
+    /// Reads every table that is not read yet, so that a damaged one stops the start instead of a session.
+    void ReadAll();
+
     const std::vector<CharacterProperty>& GetCharacterPropertyDataList();
     const std::vector<WeaponConfigDefine>& GetXunBaoConfigList();
     const std::vector<MapGreateInfo>& GetMapGreateDataList();

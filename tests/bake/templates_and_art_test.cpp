@@ -4,6 +4,7 @@
 #include "bake/fonts/bake_fonts.h"
 #include "bake/templates/bake_templates.h"
 #include "bake/workshop.h"
+#include "engine/assets/install_list.h"
 #include "engine/core/files.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
@@ -45,6 +46,27 @@ TEST_F(Bake, OnlyStaleProductsAreMadeAndOrphansRemoved) {
     // Gone before the next step runs, or a template could still find it.
     Workshop(m_dataDir.Path(), m_dataDir.Path() + "/out").RunStep("step", [](Workshop&) {});
     EXPECT_FALSE(engine::FileExists(m_dataDir.Path() + "/out/a.out"));
+}
+
+TEST_F(Bake, OnlyABakeWithoutMistakesListsTheInstalledProductsForTheCheckAtStart) {
+    const Path source = m_dataDir.Write("content/a.txt", "one");
+    const std::string out = m_dataDir.Path() + "/out";
+    bool fails = false;
+    const auto step = [&](Workshop& workshop) {
+        for (const char* product : {"resources/A.bytes", "streaming/B.txt", "rendered/C.png"}) {
+            workshop.Make(product, {source}, [] { return "bytes"; });
+        }
+        if (fails) workshop.Report("a mistake");
+    };
+
+    Run(step);
+    EXPECT_NO_THROW(engine::CheckInstall(out));
+    const std::string list = engine::ReadFile(out + "/install.list").value_or("");
+    EXPECT_THAT(list, testing::AllOf(HasSubstr(" 5 resources/A.bytes\n"), HasSubstr(" 5 streaming/B.txt\n"),
+                                     testing::Not(HasSubstr("rendered"))));
+    fails = true;
+    Run(step);
+    EXPECT_FALSE(engine::FileExists(out + "/install.list"));
 }
 
 TEST_F(Bake, ACharacterThatNoFontHasIsAMistake) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/install_list.h"
 #include "engine/core/files.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -148,9 +149,28 @@ TEST_F(Loaders, ABundleThatWouldHarmTheGameFailsToOpen) {
     }
 }
 
-TEST_F(Loaders, ADamagedTableEndsTheStartWithItsName) {
-    AddResource("TabrixDataBaseBin/PatternShop.bytes", "damaged");
-    EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr("PatternShop")));
+TEST_F(Loaders, ADamagedTableEndsTheStartWithItsNameThoughNoneUsesItBeforeAMatch) {
+    for (const char* table : {"PatternShop", "MapGreateData", "PatternStandardInfo", "PatternPersonalInfo",
+                              "PropsGenerate", "DataConfig_WeaponData"}) {
+        const std::string file = fmt::format("TabrixDataBaseBin/{}.bytes", table);
+        const std::string good = *engine::ReadFile(m_settings.resourceDir + "/" + file);
+        AddResource(file, "damaged");
+        EXPECT_THAT([this] { Restart(); }, testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr(table)));
+        AddResource(file, good);
+    }
+}
+
+TEST_F(Loaders, AnInstallWhoseFileIsNotAsTheBakeListedItEndsTheStartWithItsName) {
+    const support::TempDir install;
+    install.Write("resources/Probe.bytes", "probe");
+    install.Write(std::string(engine::kInstallListName),
+                  engine::DescribeInstall(install.Path(), {"resources/Probe.bytes"}));
+    m_settings.installDir = install.Path();
+    Restart();
+
+    install.Write("resources/Probe.bytes", "prob");
+    EXPECT_THAT([this] { Restart(); },
+                testing::ThrowsMessage<engine::FatalError>(testing::HasSubstr("resources/Probe.bytes is cut short")));
 }
 
 TEST_F(Loaders, AHousePictureIsTheShippedOneTheSavedOneOrTheFallBack) {

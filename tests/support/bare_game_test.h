@@ -8,12 +8,6 @@ namespace support {
 class BareGameTest : public GameTest {
 protected:
     void SetUp() override;
-
-    /// Lays a file over the baked resources, for this test alone. It has to come before the first load of it.
-    void AddResource(std::string_view file, std::string_view bytes);
-
-private:
-    TempDir m_resourceDir;
 };
 
 }  // namespace support

@@ -1,8 +1,29 @@
 #include "support/sandbox_test.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "engine/core/files.h"
+#include "engine/core/run_local.h"
 
 namespace support {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LinkTree(const fs::path& from, const fs::path& to) {
+    fs::create_directory(to);
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const fs::path twin = to / entry.path().filename();
+        if (entry.is_directory()) {
+            LinkTree(entry.path(), twin);
+        } else {
+            fs::create_symlink(entry.path(), twin);
+        }
+    }
+}
+
+}  // namespace
 
 using namespace engine;
 
@@ -30,6 +51,16 @@ std::vector<std::string> SandboxTest::TakeLog(LogLevel level) {
     }
     std::erase_if(m_log, [&](const auto& entry) { return entry.first == level; });
     return taken;
+}
+
+void SandboxTest::AddResource(std::string_view file, std::string_view bytes) {
+    if (m_settings.resourceDir != m_resourceDir.Path()) {
+        LinkTree(m_settings.resourceDir, m_resourceDir.Path());
+        // Also for a run that is under way.
+        RunLocal<RunSettings>().resourceDir = m_settings.resourceDir = m_resourceDir.Path();
+    }
+    // A rename replaces a link instead of writing through it.
+    ASSERT_TRUE(WriteFileAtomically(m_resourceDir.Path() + "/" + std::string(file), bytes));
 }
 
 }  // namespace support

@@ -24,12 +24,16 @@ protected:
     /// The entries of one level so far, which are then forgotten.
     std::vector<std::string> TakeLog(engine::LogLevel level);
 
+    /// Lays a file over the baked resources, for this test alone. It has to come before the first load of it.
+    void AddResource(std::string_view file, std::string_view bytes);
+
     TempDir m_dataDir;
     engine::RunSettings m_settings = SandboxSettings(m_dataDir.Path());
     /// Whether a game starts with the tutorial still to play.
     bool m_isNewPlayer = false;
 
 private:
+    TempDir m_resourceDir;
     std::mutex m_logMutex;
     std::vector<std::pair<engine::LogLevel, std::string>> m_log;
     engine::LogHook m_logHook;

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
+#include "engine/core/files.h"
 #include "engine/host/screen.h"
 #include "engine/render/animator.h"
 #include "engine/render/surface.h"
@@ -56,6 +59,33 @@ TEST_F(LobbyTest, SignInBadgeFollowsTheDaysClaimed) {
     Play("until ImgSign2 0\ngone ImgSign1 0\nset SignDay 30007");
     EXPECT_EQ(FuncEvent::InvokeAction("PanelMain", "__ChangeSign", 0, -1), 0);
     Play("gone PanelMain/BtnSign 0");
+}
+
+TEST_F(LobbyTest, ADamagedPanelOrFontIsAMessageNamingItNotACrashOrALobbyThatNeverComes) {
+    const struct {
+        const char* file;
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"Panel/PanelReward.template", "tap PanelStart/Button\nuntil PanelSign 20\nwait 0.5\ntap NodeDay30001/BtnClick",
+         "The panel Panel/PanelReward cannot be read"},
+        {"Panel/PanelEgg.template",
+         "set SignDay 30007\ntap PanelStart/Button\nuntil PanelMain 20\ntap PanelMain/BtnEgg",
+         "The panel Panel/PanelEgg cannot be read"},
+        {"Font/Common/numCommon.font", "tap PanelStart/Button\nuntil PanelMain 20",
+         "The panel Panel/PanelStartLoading cannot be read: the font 'Font/Common/numCommon'"},
+    };
+    const std::string baked = m_settings.resourceDir;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        AddResource(test.file, "{");
+        if (&test != cases) Play("restart");
+        EXPECT_THAT([&] { Play(test.script); },
+                    testing::ThrowsMessage<drive::CommandFailed>(testing::AllOf(
+                        testing::HasSubstr(test.message), testing::HasSubstr("build the game's content again"))));
+        AddResource(test.file, *engine::ReadFile(baked + "/" + test.file));
+    }
+    TakeLog(engine::LogLevel::Error);
 }
 
 TEST_F(LobbyTest, DraggingTurnsTheModelADegreeAPixel) {

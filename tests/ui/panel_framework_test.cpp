@@ -121,11 +121,39 @@ TEST_F(PanelFramework, OnlyTheNewestNormalPanelShows) {
     EXPECT_TRUE(IsShown("PanelProbe") && IsShown("Middle/PanelPlain"));
 }
 
-TEST_F(PanelFramework, APanelWithoutATemplateIsRegisteredButNeverStarted) {
-    EXPECT_TRUE(UI().ShowPanel<PanelWithoutTemplate>(panelLevel::Tips));
+TEST_F(PanelFramework, APanelWithoutATemplateIsRegisteredButNeverStartedNorHandedOut) {
+    // Whoever asks for it would go on to fill elements that it does not have.
+    for (int time = 0; time < 2; ++time) EXPECT_FALSE(UI().ShowPanel<PanelWithoutTemplate>(panelLevel::Tips));
+    EXPECT_FALSE(UI().GetPanel<PanelWithoutTemplate>());
+    EXPECT_EQ(TakeTrace(), "");
     UI().HidePanel<PanelWithoutTemplate>();
     EXPECT_EQ(TakeTrace(), "remove ");
     EXPECT_EQ(Logged("UIManager __Createpanel :Panel/PanelWithoutTemplate is not find"), 1);
+}
+
+TEST_F(PanelFramework, ADamagedPanelEndsTheGameWithItsNameAndWhy) {
+    const struct {
+        const char* template_;
+        const char* file;
+        const char* bytes;
+        const char* cause;
+    } cases[] = {
+        {R"({"name": "PanelProbe", "children": [)", nullptr, nullptr, "parse error"},
+        {R"({"name": "PanelProbe", "Image": {"texture": "Kit/Probe"}})", "Kit/Probe.texture", "", "'Kit/Probe'"},
+        {R"({"name": "PanelProbe", "Text": {"font": "Font/Probe"}})", "Font/Probe.font", R"({"typefaces": ["Fo)",
+         "'Font/Probe'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.template_);
+        AddResource("Panel/PanelProbe.template", test.template_);
+        if (test.file) AddResource(test.file, test.bytes);
+        Restart();
+        EXPECT_THAT(
+            [] { UI().ShowPanel<PanelProbe>(panelLevel::Normal); },
+            testing::ThrowsMessage<engine::FatalError>(testing::AllOf(
+                testing::HasSubstr("The panel Panel/PanelProbe cannot be read: "), testing::HasSubstr(test.cause))));
+        EXPECT_EQ(TakeTrace(), "");
+    }
 }
 
 TEST_F(PanelFramework, ATabActsWhenItBecomesTheSelectedOne) {

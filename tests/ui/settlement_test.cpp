@@ -113,6 +113,18 @@ TEST_F(SettlementScreens, AWinPromotesAndLevelsUpHalfwayThroughTheCount) {
     EXPECT_EQ(Data().GetSystem<TaskSystem>().GetDicSave(41003)->Progress, 1) << "the win is counted once";
 }
 
+TEST_F(SettlementScreens, AnEmptyPictureOnTheRankedScreenIsAMessageNamingItBeforeAnythingIsPaid) {
+    AddResource("Backdrop/Win.texture", "");
+    StartMatch();
+    const int score = Progress().GetSectionScroe();
+    EXPECT_THAT([this] { Win(); },
+                testing::ThrowsMessage<drive::CommandFailed>(testing::HasSubstr(
+                    "The panel Panel/PanelSettlementSection cannot be read: the texture 'Backdrop/Win'")));
+    EXPECT_EQ(Progress().GetSectionScroe(), score);
+    EXPECT_EQ(Data().GetGold(), kStartGold);
+    TakeLog(engine::LogLevel::Error);
+}
+
 TEST_F(SettlementScreens, ALossCountsDownNoFurtherThanTheStoredTotal) {
     StartMatch("set Standard 4004\nset SectionScroe 4");
     Main().GameOver();

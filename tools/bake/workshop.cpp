@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/assets/install_list.h"
 #include "engine/core/files.h"
 
 namespace bake {
@@ -14,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kLedgerName = "bake.ledger";
+/// The folders that the game is installed with; the others hold steps' intermediate products.
+constexpr std::string_view kInstalledFolders[] = {"resources/", "streaming/"};
 
 std::string Fingerprint(std::string_view bytes) { return std::to_string(std::hash<std::string_view>()(bytes)); }
 
@@ -55,8 +58,9 @@ Workshop::Workshop(Path projectDir, Path outputDir)
     for (std::string fingerprint, product; ledger >> fingerprint >> std::ws && std::getline(ledger, product);) {
         m_lastBake[product] = fingerprint;
     }
-    // A bake that is killed half-way must not leave a ledger that vouches for what it overwrote.
+    // A bake that is killed half-way must not leave a ledger or a list that vouches for what it overwrote.
     fs::remove(m_outputDir / kLedgerName);
+    fs::remove(m_outputDir / engine::kInstallListName);
 }
 
 std::vector<Path> Workshop::Sources(std::string_view kind, std::string_view extension) const {
@@ -164,6 +168,15 @@ void Workshop::Finish() {
         ledger.append(fingerprint).append(" ").append(product) += '\n';
     }
     WriteProduct(m_outputDir / kLedgerName, ledger);
+
+    // Without a list the game does not start, which is right for content that has mistakes.
+    if (!m_errors.empty()) return;
+    std::vector<std::string> installed;
+    for (const auto& entry : m_thisBake) {
+        const auto isIn = [&](std::string_view folder) { return entry.first.starts_with(folder); };
+        if (std::ranges::any_of(kInstalledFolders, isIn)) installed.push_back(entry.first);
+    }
+    WriteProduct(m_outputDir / engine::kInstallListName, engine::DescribeInstall(m_outputDir, installed));
 }
 
 }  // namespace bake

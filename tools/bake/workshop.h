@@ -49,7 +49,8 @@ public:
     void Report(const std::string& message);
     const std::vector<std::string>& Errors() const { return m_errors; }
 
-    /// Remembers the products for the next bake.
+    /// Remembers the products for the next bake and, when there were no mistakes, lists those that the game is
+    /// installed with for its check at start.
     void Finish();
 
 private:

@@ -43,6 +43,7 @@ RunSettings SettingsOn(const support::TempDir& dataDir) {
     return {.dataDir = dataDir.Path(),
             .resourceDir = build.resourceDir,
             .streamingDir = build.streamingDir,
+            .installDir = build.installDir,
             .libraryDir = build.libraryDir,
             .seed = 1};
 }

@@ -37,8 +37,14 @@ std::shared_ptr<void> AssetStore::LoadFile(const std::string& file, Decoder deco
         entry.asset = decode(*bytes, *this);
     } catch (const std::exception& error) {
         LogError("Cannot read asset {}: {}", file, error.what());
+        entry.fault = error.what();
     }
     return entry.asset;
+}
+
+std::string AssetStore::FaultOfFile(const std::string& file) const {
+    if (const auto found = m_loaded.find(file); found != m_loaded.end()) return found->second.fault;
+    return m_fallback ? m_fallback->FaultOfFile(file) : std::string();
 }
 
 void AssetStore::UnloadUnused() {

@@ -35,6 +35,12 @@ public:
         return std::static_pointer_cast<T>(LoadFile(std::string(path).append(T::kExtension), decode));
     }
 
+    /// Why the asset at `path` could not be decoded when it was asked for; empty when it was, or there is none.
+    template <Asset T>
+    std::string FaultOf(std::string_view path) const {
+        return FaultOfFile(std::string(path).append(T::kExtension));
+    }
+
     /// Frees what nothing else refers to. Assets asked for a moment ago stay, because they tend to come back.
     void UnloadUnused();
 
@@ -47,9 +53,11 @@ private:
     struct Entry {
         std::shared_ptr<void> asset;
         double lastAsked = 0;
+        std::string fault;
     };
 
     std::shared_ptr<void> LoadFile(const std::string& file, Decoder decode);
+    std::string FaultOfFile(const std::string& file) const;
 
     AssetStore* m_fallback;
     std::unordered_map<std::string, Entry> m_loaded;

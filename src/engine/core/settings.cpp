@@ -61,6 +61,7 @@ RunSettings RunSettings::FromEnvironment() {
     settings.dataDir = DataDir();
     settings.resourceDir = installDir / "resources";
     settings.streamingDir = installDir / "streaming";
+    settings.installDir = installDir;
     settings.libraryDir = installDir / "lib";
     settings.contentUrl = Variable("MORVAT_CONTENT_URL", build::kContentUrl);
     settings.accountUrl = Variable("MORVAT_ACCOUNT_URL", build::kAccountUrl);

@@ -17,6 +17,9 @@ struct RunSettings {
     std::string dataDir;
     std::string resourceDir;
     std::string streamingDir;
+    /// The folder that holds the two above as the bake made them, and the list of their files, which the game checks
+    /// at start. Empty in a run that is put together from other folders, as tests are; then nothing is checked.
+    std::string installDir;
     /// Where the platform's native libraries lie.
     std::string libraryDir;
 

@@ -1,5 +1,6 @@
 #include "ui/framework/ui_manager.h"
 
+#include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "framework/main_manager.h"
@@ -31,6 +32,11 @@ void UIManager::ShowGuidance(GuidanceStep step) { ShowPanel<PanelGuidance>(panel
 ObjectRef UIManager::CreatePanel(std::string_view path, panelLevel level) const {
     const auto source = Tools().ResourcesLoadOther<engine::Template>(path);
     if (!source) {
+        // Damaged content, which the check at start did not see: the game cannot go on without its panels.
+        if (const std::string fault = engine::Resources().FaultOf<engine::Template>(path); !fault.empty()) {
+            throw engine::FatalError(
+                fmt::format("The panel {} cannot be read: {}; build the game's content again", path, fault));
+        }
         engine::Log("UIManager __Createpanel :{} is not find", path);
         return nullptr;
     }
@@ -42,9 +48,11 @@ ObjectRef UIManager::CreatePanel(std::string_view path, panelLevel level) const 
     return panel;
 }
 
-BasePanel& UIManager::Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)()) {
+BasePanel* UIManager::Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)()) {
     BasePanel* panel = Find(name);
     if (panel) {
+        // Its hooks would reach for elements that it never had.
+        if (!panel->Object()) return nullptr;
         Tools().SwitchObj(panel->Object(), true);
         panel->OnShow();
     } else {
@@ -56,7 +64,8 @@ BasePanel& UIManager::Show(std::string_view name, panelLevel level, std::unique_
         if (panel->IsOpen()) panel->OnShow();
     }
     DeepCount();
-    return *panel;
+    // Whoever opens a panel goes on to fill it, which one without elements cannot take.
+    return panel->Object() ? panel : nullptr;
 }
 
 void UIManager::Hide(std::string_view name) {

@@ -24,12 +24,13 @@ public:
     void Init();
     void RemoveAtAll() {}
 
-    /// A panel that is open already stays on its layer and in its place, and is only shown again.
+    /// A panel that is open already stays on its layer and in its place, and is only shown again. Null when there is
+    /// no template to build it from: it is registered all the same, and never started.
     template <class Panel>
     Ref<Panel> ShowPanel(panelLevel level) {
         Panel::ShowPanelHandle();
         const auto make = []() -> std::unique_ptr<BasePanel> { return std::make_unique<Panel>(); };
-        return static_cast<Panel*>(&Show(Panel::kName, level, make));
+        return static_cast<Panel*>(Show(Panel::kName, level, make));
     }
 
     /// The panel and its scene object last until the end of the frame, so a panel may close itself.
@@ -38,10 +39,11 @@ public:
         Hide(Panel::kName);
     }
 
-    /// Null when it is not open.
+    /// Null when it is not open, or was never built.
     template <class Panel>
     Ref<Panel> GetPanel() const {
-        return static_cast<Panel*>(Find(Panel::kName));
+        BasePanel* panel = Find(Panel::kName);
+        return panel && panel->Object() ? static_cast<Panel*>(panel) : nullptr;
     }
 
     /// By `kName`, for a panel that must not know the other.
@@ -81,7 +83,7 @@ private:
         if (panel && panel->IsOpen()) (*panel.*operation)(args...);
     }
 
-    BasePanel& Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)());
+    BasePanel* Show(std::string_view name, panelLevel level, std::unique_ptr<BasePanel> (*make)());
     void Hide(std::string_view name);
     BasePanel* Find(std::string_view name) const;
 

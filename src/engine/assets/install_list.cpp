@@ -1,0 +1,155 @@
+#include "engine/assets/install_list.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/core/guard.h"
+
+namespace engine {
+namespace {
+
+/// Four readers take a quarter of the time of one when the files are in memory, and half when they are on the disk.
+constexpr unsigned kMaxReaders = 4;
+
+/// What each reader reads at a time.
+constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
+
+/// The last line: the CRC-32 of all the lines before it, so that a list that is cut short or altered is known as such.
+constexpr std::string_view kEnd = "end ";
+
+struct Entry {
+    std::uint32_t crc = 0;
+    std::size_t size = 0;
+    std::string path;
+};
+
+std::uint32_t Crc32(std::string_view bytes) {
+    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+std::string LineOf(const Entry& entry) { return fmt::format("{:08x} {} {}\n", entry.crc, entry.size, entry.path); }
+
+template <class Number>
+bool ReadNumber(std::string_view& text, Number& number, int base) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    if (error != std::errc() || end == text.data() + text.size() || *end != ' ') return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
+    return true;
+}
+
+/// Nothing when the list is damaged.
+std::optional<std::vector<Entry>> Parse(std::string_view list) {
+    const std::size_t endLine = list.rfind(kEnd);
+    if (endLine == std::string_view::npos || (endLine > 0 && list[endLine - 1] != '\n')) return std::nullopt;
+    std::uint32_t crc = 0;
+    std::string_view end = list.substr(endLine + kEnd.size());
+    const auto [last, error] = std::from_chars(end.data(), end.data() + end.size(), crc, 16);
+    if (error != std::errc() || std::string_view(last, end.data() + end.size()) != "\n") return std::nullopt;
+    list = list.substr(0, endLine);
+    if (Crc32(list) != crc) return std::nullopt;
+
+    std::vector<Entry> entries;
+    while (!list.empty()) {
+        const std::size_t newline = list.find('\n');
+        if (newline == std::string_view::npos) return std::nullopt;
+        std::string_view line = list.substr(0, newline);
+        list.remove_prefix(newline + 1);
+        Entry& entry = entries.emplace_back();
+        if (!ReadNumber(line, entry.crc, 16) || !ReadNumber(line, entry.size, 10) || line.empty()) return std::nullopt;
+        entry.path = line;
+    }
+    return entries;
+}
+
+/// Nothing when there is no such file or it cannot be read. Reads through a buffer rather than mapping the file, which
+/// halves the time when the files are in memory.
+std::optional<Entry> Summarise(const std::string& installDir, const std::string& path, std::vector<char>& buffer) {
+    const int file = open((installDir + "/" + path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat status {};
+    Entry entry{.path = path};
+    bool isRead = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    uLong crc = crc32_z(0, nullptr, 0);
+    while (isRead) {
+        const ssize_t count = read(file, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            isRead = count == 0;
+            break;
+        }
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<std::size_t>(count));
+        entry.size += static_cast<std::size_t>(count);
+    }
+    close(file);
+    if (!isRead) return std::nullopt;
+    entry.crc = static_cast<std::uint32_t>(crc);
+    return entry;
+}
+
+/// What is wrong with the file; empty when it is as listed.
+std::string FaultOf(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
+    const std::optional<Entry> found = Summarise(installDir, listed.path, buffer);
+    if (!found) return "is missing or unreadable";
+    if (found->size < listed.size)
+        return fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size);
+    if (found->size != listed.size || found->crc != listed.crc) return "is damaged";
+    return {};
+}
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw FatalError(fmt::format("{}; build the game's content again", what));
+}
+
+}  // namespace
+
+std::string DescribeInstall(const std::string& installDir, const std::vector<std::string>& files) {
+    std::string list;
+    std::vector<char> buffer(kBufferBytes);
+    for (const std::string& file : files) {
+        const std::optional<Entry> entry = Summarise(installDir, file, buffer);
+        if (!entry) throw std::runtime_error(file + " cannot be read");
+        list += LineOf(*entry);
+    }
+    return fmt::format("{}{}{:08x}\n", list, kEnd, Crc32(list));
+}
+
+void CheckInstall(const std::string& installDir) {
+    const std::optional<std::string> list = ReadFile(installDir + "/" + std::string(kInstallListName));
+    if (!list) Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
+    const std::optional<std::vector<Entry>> entries = Parse(*list);
+    if (!entries) Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName));
+
+    // Each reader takes the next file; the first fault in the list's order is the one reported.
+    std::vector<std::string> faults(entries->size());
+    std::atomic<std::size_t> next = 0;
+    const auto read = [&] {
+        std::vector<char> buffer(kBufferBytes);
+        for (std::size_t i = next++; i < entries->size(); i = next++) {
+            faults[i] = FaultOf(installDir, (*entries)[i], buffer);
+        }
+    };
+    {
+        std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxReaders) - 1);
+        for (std::jthread& reader : readers) reader = std::jthread(read);
+        read();
+    }
+    const auto fault = std::ranges::find_if(faults, [](const std::string& text) { return !text.empty(); });
+    if (fault != faults.end()) {
+        const Entry& entry = (*entries)[static_cast<std::size_t>(fault - faults.begin())];
+        Fail(fmt::format("The content file {} {}", entry.path, *fault));
+    }
+}
+
+}  // namespace engine
