@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "engine/core/files.h"
 #include "engine/storage/record_files.h"
@@ -118,10 +120,21 @@ protected:
 
     Saved Read() const { return {Prefs::GetInt("gold"), RecordFiles::Read(Record()).value_or("")}; }
 
-    /// What a start finds in a copy of the data folder as it is now, which is what a kill would leave.
-    Saved ReadAfterAKill() {
-        const support::TempDir killed;
-        std::filesystem::copy(m_dataDir.Path(), killed.Path());
+    /// A copy of the data folder as it is now, which is what a kill would leave. The save writer may be replacing a
+    /// file meanwhile, so a temporary one can be gone by the time it is copied.
+    std::unique_ptr<support::TempDir> Kill() const {
+        auto killed = std::make_unique<support::TempDir>();
+        for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.Path())) {
+            std::error_code gone;
+            std::filesystem::copy_file(entry.path(), std::filesystem::path(killed->Path()) / entry.path().filename(),
+                                       gone);
+        }
+        return killed;
+    }
+
+    /// What a start finds in such a copy. Never inside a unit: the restart ends the run, and its store saves what it
+    /// holds.
+    Saved StartIn(const support::TempDir& killed) {
         const std::string folder = std::exchange(m_settings.dataDir, killed.Path());
         Restart();
         Saved found{Prefs::GetInt("gold"), RecordFiles::Read(killed.Path() + "/record.json").value_or("")};
@@ -135,6 +148,7 @@ TEST_F(SaveUnitTest, WhatAUnitSavesIsSeenAtOnceAndReachesTheDiskWhenItEnds) {
     Prefs::SetInt("gold", 1);
     RecordFiles::Write(Record(), "1");
     EXPECT_EQ(ReadFile(Record()), "1") << "outside a unit each change is saved at once";
+    std::unique_ptr<support::TempDir> killedInside;
     {
         const SaveUnit unit;
         Prefs::SetInt("gold", 2);
@@ -144,13 +158,28 @@ TEST_F(SaveUnitTest, WhatAUnitSavesIsSeenAtOnceAndReachesTheDiskWhenItEnds) {
         }
         EXPECT_EQ(Read(), (Saved{2, "2"}));
         EXPECT_EQ(ReadFile(Record()), "1");
-        EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
-        EXPECT_EQ(Read(), (Saved{2, "2"}));
+        killedInside = Kill();
     }
-    EXPECT_EQ(ReadFile(Record()), "2");
-    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
-    Restart();
+    const auto killedAfter = Kill();
+    EXPECT_EQ(StartIn(*killedInside), (Saved{1, "1"}));
+    EXPECT_EQ(StartIn(*killedAfter), (Saved{2, "2"}));
     EXPECT_EQ(Read(), (Saved{2, "2"}));
+}
+
+TEST_F(SaveUnitTest, AUnitThatOutlivesItsRunLeavesTheUnitsOfTheNextOneAlone) {
+    std::optional<SaveUnit> old(std::in_place);
+    Restart();
+    old.reset();
+    EXPECT_FALSE(SaveUnit::IsOpen());
+    Prefs::SetInt("gold", 1);
+    std::unique_ptr<support::TempDir> killed;
+    {
+        const SaveUnit unit;
+        EXPECT_TRUE(SaveUnit::IsOpen());
+        Prefs::SetInt("gold", 2);
+        killed = Kill();
+    }
+    EXPECT_EQ(StartIn(*killed).gold, 1);
 }
 
 TEST_F(SaveUnitTest, AFileThatCouldNotBeReplacedIsPutInPlaceByTheNextStart) {
@@ -196,17 +225,21 @@ TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
     EXPECT_EQ(Logged("Cannot write"), 1);
     EXPECT_EQ(Read(), (Saved{2, "2"})) << "it holds in memory";
     EXPECT_EQ(ReadFile(Record()), "1");
-    EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
+    const auto failed = Kill();
 
     // The next unit takes it along, whole.
     {
         const SaveUnit unit;
         Prefs::SetInt("level", 3);
     }
-    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
-    Restart();
+    const auto carried = Kill();
+    // A save outside a unit waits until its files, and all before them, are in place.
+    Prefs::SetInt("level", 4);
+    EXPECT_EQ(ReadFile(Record()), "2");
+    EXPECT_EQ(StartIn(*failed), (Saved{1, "1"}));
+    EXPECT_EQ(StartIn(*carried), (Saved{2, "2"}));
     EXPECT_EQ(Read(), (Saved{2, "2"}));
-    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
 }
 
 }  // namespace
