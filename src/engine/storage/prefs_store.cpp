@@ -138,7 +138,10 @@ void PrefsStore::Complete() {
         Log("Finishing the save of {} files that was cut short", files.size());
         Place(files);
     } catch (const SQLite::Exception& error) {
+        // Saving over rows that were never put in place would let the preferences get ahead of the record files.
         LogError("Cannot read {}: {}", m_path, error.what());
+        LogWarning("Preferences will not be saved in this run");
+        m_database.reset();
         return;
     }
     m_writer.AwaitPlaced();

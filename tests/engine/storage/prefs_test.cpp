@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -105,6 +106,24 @@ TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
     }
     EXPECT_EQ(Logged("will not be saved"), 2);
     EXPECT_EQ(Logged("set aside"), 0);
+}
+
+TEST_F(PrefsTest, AStartThatCannotReadTheSavedFilesSavesNothing) {
+    Prefs::SetInt("gold", 5);
+    {
+        // A table of files that takes our rows but cannot give them back.
+        SQLite::Database database(m_dataDir.Path() + "/prefs.db", SQLite::OPEN_READWRITE);
+        database.exec("DROP TABLE files; CREATE TABLE files (name TEXT PRIMARY KEY, data BLOB)");
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    EXPECT_EQ(Logged("will not be saved"), 1);
+    Prefs::SetInt("gold", 6);
+    RecordFiles::Write(m_dataDir.Path() + "/record.json", "6");
+    EXPECT_EQ(Prefs::GetInt("gold"), 6);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    EXPECT_FALSE(FileExists(m_dataDir.Path() + "/record.json"));
 }
 
 /// The saved things of these tests, as a start finds them.
