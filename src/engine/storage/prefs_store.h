@@ -39,7 +39,8 @@ public:
 
     /// The bytes of a record file that were saved but may not be in place yet; null when the file itself is current.
     const std::string* FindFile(const std::string& path) const;
-    /// Takes the new bytes of a record file, which replace it when the unit is committed.
+    /// Takes the new bytes of a record file, which replace it when the unit is committed. Only a file directly in
+    /// the data folder is saved; any other is refused with a log line.
     void SetFile(const std::string& path, std::string_view bytes);
 
     /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
@@ -60,7 +61,9 @@ private:
     void Load(SQLite::Database& database);
     /// Puts in place the files of a unit that a kill interrupted.
     void Complete();
-    Files ReadFiles(SQLite::Database& database) const;
+    /// The rows of `files` that name a record file of the data folder; the names of the others go to `refused`.
+    Files ReadFiles(SQLite::Database& database, std::vector<std::string>& refused) const;
+    /// The name within the data folder of a file directly in it; empty for any other path.
     std::string NameOf(std::string_view path) const;
     /// Has the files replaced, which until then are read from memory.
     void Place(const Files& files);

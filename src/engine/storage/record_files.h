@@ -16,6 +16,7 @@ bool Exists(const std::string& path);
 /// The bytes as last saved. Nothing when there is no such file, or it cannot be read, or it is larger than
 /// `kMostBytes`.
 std::optional<std::string> Read(const std::string& path);
+/// `path` must name a file directly in the data folder; another is refused with a log line.
 void Write(const std::string& path, std::string_view bytes);
 
 }  // namespace engine::RecordFiles

@@ -261,5 +261,47 @@ TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
     EXPECT_EQ(Prefs::GetInt("level"), 4);
 }
 
+TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
+    // The data folder is one below a folder of the test's own, so that nothing can escape into a shared one.
+    const support::TempDir outside;
+    const std::string folder = outside.Path() + "/data";
+    m_settings.dataDir = folder;
+    Restart();
+    const std::string escaped = outside.Path() + "/x.json";
+    for (const std::string& path : {escaped, folder + "/../x.json", folder + "/sub/x.json", folder + "/",
+                                    folder + "/prefs.db", folder + "x.json"}) {
+        RecordFiles::Write(path, "1");
+        EXPECT_NE(RecordFiles::Read(path), "1") << path;
+    }
+    EXPECT_EQ(Logged("Refusing to save"), 6);
+
+    // A store that was tampered with.
+    Prefs::SetInt("gold", 1);
+    {
+        SQLite::Database database(folder + "/prefs.db", SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(database, "INSERT INTO files VALUES (?, ?)");
+        const std::string tooLarge(RecordFiles::kMostBytes + 1, 'x');
+        const std::pair<std::string, std::string_view> rows[] = {
+            {escaped, "1"}, {"../x.json", "1"}, {"sub/x.json", "1"},      {"", "1"},
+            {"..", "1"},    {"prefs.db", "1"},  {"large.json", tooLarge}, {"record.json", "2"}};
+        for (const auto& [name, bytes] : rows) {
+            insert.bind(1, name);
+            insert.bind(2, bytes.data(), static_cast<int>(bytes.size()));
+            insert.exec();
+            insert.reset();
+        }
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 1);
+    EXPECT_EQ(ReadFile(folder + "/record.json"), "2");
+    EXPECT_EQ(Logged("Ignoring the saved file"), 7);
+    for (const std::string& path : {escaped, folder + "/sub", folder + "/large.json"}) {
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
+    Restart();
+    Prefs::Find("");
+    EXPECT_EQ(Logged("Ignoring the saved file"), 7) << "the rows were deleted";
+}
+
 }  // namespace
 }  // namespace engine
