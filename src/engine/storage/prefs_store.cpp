@@ -204,12 +204,14 @@ const std::string* PrefsStore::FindFile(const std::string& path) const {
     return nullptr;
 }
 
-void PrefsStore::SetFile(const std::string& path, std::string_view bytes) {
+void PrefsStore::SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved) {
     if (NameOf(path).empty()) {
         LogError("Refusing to save {}, which is not a file directly in {}", path, m_folder);
         return;
     }
     m_files[path] = bytes;
+    // A store that cannot be written saves nothing of the run.
+    if (onSaved && m_database) m_onSaved.push_back(std::move(onSaved));
     m_hasNews = true;
     CommitUnlessHeld();
 }
@@ -255,6 +257,8 @@ void PrefsStore::Commit() {
     m_isCleared = false;
     m_placed.clear();
     Place(std::exchange(m_files, {}));
+    // The files are safe now: a kill from here on is completed by the next start.
+    for (const auto& onSaved : std::exchange(m_onSaved, {})) onSaved();
 }
 
 void PrefsStore::Place(const Files& files) {

@@ -118,9 +118,11 @@ TEST_F(PrefsTest, AStartThatCannotReadTheSavedFilesSavesNothing) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 5);
     EXPECT_EQ(Logged("will not be saved"), 1);
+    bool isSaved = false;
     Prefs::SetInt("gold", 6);
-    RecordFiles::Write(m_dataDir.Path() + "/record.json", "6");
+    RecordFiles::Write(m_dataDir.Path() + "/record.json", "6", [&isSaved] { isSaved = true; });
     EXPECT_EQ(Prefs::GetInt("gold"), 6);
+    EXPECT_FALSE(isSaved);
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 5);
     EXPECT_FALSE(FileExists(m_dataDir.Path() + "/record.json"));
@@ -259,6 +261,26 @@ TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
     EXPECT_EQ(StartIn(*carried), (Saved{2, "2"}));
     EXPECT_EQ(Read(), (Saved{2, "2"}));
     EXPECT_EQ(Prefs::GetInt("level"), 4);
+}
+
+TEST_F(SaveUnitTest, WhatFollowsASaveWaitsUntilItsUnitIsCommitted) {
+    int saved = 0;
+    const auto count = [&saved] { ++saved; };
+    Prefs::SetInt("gold", 1);
+    {
+        const FullDisk full;
+        const SaveUnit unit;
+        RecordFiles::Write(Record(), "1", count);
+    }
+    EXPECT_EQ(saved, 0) << "the unit failed";
+    {
+        const SaveUnit unit;
+        RecordFiles::Write(Record(), "2", count);
+        EXPECT_EQ(saved, 0);
+    }
+    EXPECT_EQ(saved, 2) << "the failed unit went with this one";
+    RecordFiles::Write(m_dataDir.Path() + "/../record.json", "3", count);
+    EXPECT_EQ(saved, 2) << "a file that is refused is never saved";
 }
 
 TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
