@@ -17,8 +17,8 @@ std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", eng
 template <class Record>
 void JsonDataManager::SaveByJson(const Record& data, std::string_view name) const {
     const std::string path = PathOf(name);
-    engine::RecordFiles::Write(path, engine::ToJson(Record(data)));
-    engine::Log("SaveDataPath:{}", path);
+    // Only a save that reached the disk is announced.
+    engine::RecordFiles::Write(path, engine::ToJson(Record(data)), [path] { engine::Log("SaveDataPath:{}", path); });
 }
 
 template <class Record>

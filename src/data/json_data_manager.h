@@ -11,7 +11,8 @@ namespace proDrav {
 class JsonDataManager final : public Singleton<JsonDataManager> {
 public:
     /// Saves the file whole, in one unit with the stored preferences (engine/storage/save_unit.h); readers see it
-    /// at once. When that fails, the old file stays and the failure is logged.
+    /// at once. "SaveDataPath:" and the path are logged when the unit is committed; when that fails, the old file
+    /// stays and the failure is logged instead.
     template <class Record>
     void SaveByJson(const Record& data, std::string_view name) const;
 

@@ -7,6 +7,7 @@
 #include "data/json_save_opera.h"
 #include "engine/core/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/save_unit.h"
 #include "support/data_test.h"
 
 namespace proDrav {
@@ -84,6 +85,16 @@ TEST_F(PlayerDataTest, ProgressIsStoredUnderItsKeysAndSurvivesARestart) {
     for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::GetString(key), value) << key;
     EXPECT_EQ(Progress().GetAutoRefreshNormalTime(), 5'000'000'000);
     EXPECT_EQ(Progress().GetSpecialCount(2), -1);
+}
+
+TEST_F(PlayerDataTest, ARecordIsAnnouncedAsSavedOnceItsFrameIsCommitted) {
+    const std::string announced = "SaveDataPath:" + m_dataDir.Path() + "/Announced.json";
+    {
+        const engine::SaveUnit frame;
+        JsonDataManager::Instance().SaveByJson(RoleAttribute{}, "Announced");
+        EXPECT_EQ(Logged(announced), 0);
+    }
+    EXPECT_THAT(TakeLog(engine::LogLevel::Info), testing::Contains(announced));
 }
 
 TEST_F(PlayerDataTest, StoredNonsenseReadsAsTheNearestSense) {

@@ -4,22 +4,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <map>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include "drive/driver.h"
 #include "engine/core/files.h"
 #include "engine/core/frame_time.h"
+#include "engine/core/run_local.h"
 #include "engine/core/wall_clock.h"
 #include "engine/host/run.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/prefs_store.h"
 #include "soak/dice.h"
 #include "soak/rounds.h"
 #include "support/sandbox_test.h"
@@ -98,20 +101,34 @@ constexpr const char* kSession[] = {
 constexpr float kMostWaitSeconds = 200;
 constexpr int kMostMoves = 1 << 15;
 
+/// The move of the game's start, before the first of the session; its quit is the move after the last.
+constexpr int kStartMove = -1;
+/// What the last finished move is before the game has started.
+constexpr int kNoMove = -2;
+
 /// What the playing process shares with the test.
 struct Ledger {
-    /// The move under way.
+    /// The move under way, and the last one that finished. They are equal between two moves.
     std::atomic<int> move;
+    std::atomic<int> finished;
     std::atomic<bool> isDone;
-    /// Filled in by the first, unharmed play: how long each move took, and the moves after which the data folder
-    /// was no longer as before.
+    /// Filled in by the first, unharmed play: how long each move took, the moves after which the data folder
+    /// was no longer as before, and the move of the quit.
     int microseconds[kMostMoves];
     int savingMoves[kMostMoves];
     int savingMoveCount;
+    int quitMove;
 };
 
 /// Every stored preference and record file, as a start finds them.
 using State = std::map<std::string, std::string>;
+
+/// What a kill left, and the moves of the ledger when it landed.
+struct Killed {
+    State state;
+    int move;
+    int finished;
+};
 
 /// The names, sizes and times of the files in a folder, which every save changes. The save writer replaces files
 /// while the game goes on, so one may be gone by the time it is looked at.
@@ -177,8 +194,8 @@ protected:
 
     ~SoakKilledSteps() override { munmap(m_ledger, sizeof(Ledger)); }
 
-    /// Plays the session in a copy of the starting folder, and keeps a copy of the folder after each move that
-    /// changed it when `snapshots` is given. In a process of its own, which it ends.
+    /// Plays the session in a copy of the starting folder, and keeps a copy of the folder after the start and after
+    /// each move that changed it when `snapshots` is given. In a process of its own, which it ends.
     [[noreturn]] void Play(const std::string& folder, const std::string& snapshots) noexcept {
         int status = 0;
         try {
@@ -186,22 +203,26 @@ protected:
             engine::RunSettings settings = m_settings;
             settings.dataDir = folder;
             std::ostringstream output;
-            drive::Driver driver(settings, output);
+            std::optional<drive::Driver> driver(std::in_place, settings, output);
             engine::WallClock::Set(support::kFirstDate.ToUnixSeconds());
-            std::string seen = Look(folder);
+            std::string seen = snapshots.empty() ? "" : Settle(folder);
+            if (!snapshots.empty()) CopyFiles(folder, fmt::format("{}/{}", snapshots, kStartMove));
+            m_ledger->finished = kStartMove;
             int move = 0;
             const auto play = [&](const auto& action) {
                 m_ledger->move = move;
                 const Clock::time_point begun = Clock::now();
                 action();
-                if (snapshots.empty()) return ++move, void();
-                m_ledger->microseconds[move] = static_cast<int>(
-                    std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun).count());
-                if (std::string now = Look(folder); now != seen) {
-                    seen = std::move(now);
-                    CopyFiles(folder, fmt::format("{}/{}", snapshots, move));
-                    m_ledger->savingMoves[m_ledger->savingMoveCount++] = move;
+                if (!snapshots.empty()) {
+                    m_ledger->microseconds[move] = static_cast<int>(
+                        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begun).count());
+                    if (std::string now = Settle(folder); now != seen) {
+                        seen = std::move(now);
+                        CopyFiles(folder, fmt::format("{}/{}", snapshots, move));
+                        m_ledger->savingMoves[m_ledger->savingMoveCount++] = move;
+                    }
                 }
+                m_ledger->finished = move;
                 if (++move == kMostMoves) throw std::runtime_error("the session has too many moves");
             };
             for (const std::string_view line : kSession) {
@@ -209,22 +230,26 @@ protected:
                 const std::string argument(line.substr(command.size() + 1));
                 if (command == "wait") {
                     for (int frame = 0; frame < std::stof(argument) * engine::Time::kFramesPerSecond; ++frame) {
-                        play([&] { driver.Step(); });
+                        play([&] { driver->Step(); });
                     }
                 } else if (command == "until") {
                     for (int frame = 0;; ++frame) {
                         try {
-                            driver.Play("until " + argument + " 0");
+                            driver->Play("until " + argument + " 0");
                             break;
                         } catch (const drive::CommandFailed&) {
                             if (frame > kMostWaitSeconds * engine::Time::kFramesPerSecond) throw;
                         }
-                        play([&] { driver.Step(); });
+                        play([&] { driver->Step(); });
                     }
                 } else {
-                    play([&] { driver.Play(std::string(line)); });
+                    play([&] { driver->Play(std::string(line)); });
                 }
             }
+            m_ledger->quitMove = move;
+            m_ledger->move = move;
+            driver.reset();
+            m_ledger->finished = move;
         } catch (const std::exception& error) {
             fmt::print(stderr, "The session stopped: {}\n", error.what());
             status = 1;
@@ -233,11 +258,20 @@ protected:
         _exit(status);
     }
 
-    /// Plays the session unharmed and takes the state after each move that saved something.
+    /// Saves what a quit here would, so that the folder holds what the moves so far have saved even where the
+    /// frames held some of it back, and returns its look.
+    static std::string Settle(const std::string& folder) {
+        if (engine::PrefsStore* store = engine::MadeRunLocal<engine::PrefsStore>()) store->Commit();
+        return Look(folder);
+    }
+
+    /// Plays the session unharmed and takes the state after the start and after each move that saved something.
     void PlayUnharmed() {
         const std::string folder = Copy("unharmed");
         const std::string snapshots = m_dataDir.Path() + "/snapshots";
         fs::create_directories(snapshots);
+        m_ledger->move = kStartMove;
+        m_ledger->finished = kNoMove;
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) Play(folder, snapshots);
@@ -246,17 +280,20 @@ protected:
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the session did not play through";
         ASSERT_GT(m_ledger->savingMoveCount, 0);
 
-        m_states.insert(ReadState(Copy("before")));
-        for (const auto& entry : fs::directory_iterator(snapshots)) m_states.insert(ReadState(entry.path()));
+        m_states[kNoMove] = ReadState(Copy("before"));
+        for (const auto& entry : fs::directory_iterator(snapshots)) {
+            m_states[std::stoi(entry.path().filename().string())] = ReadState(entry.path());
+        }
         m_finalState = ReadState(folder);
-        m_states.insert(m_finalState);
+        m_states[m_ledger->quitMove] = m_finalState;
     }
 
     /// Plays the session in a fresh copy and kills it during `move`, so many microseconds after it began; or at a
     /// moment so long after the start when `move` is negative.
-    State PlayKilled(int move, int microseconds) {
+    Killed PlayKilled(int move, int microseconds) {
         const std::string folder = Copy("killed");
-        m_ledger->move = -1;
+        m_ledger->move = kStartMove;
+        m_ledger->finished = kNoMove;
         m_ledger->isDone = false;
         const Clock::time_point started = Clock::now();
         const pid_t player = fork();
@@ -269,7 +306,7 @@ protected:
         int status = 0;
         waitpid(player, &status, 0);
         m_killsInTime += WIFSIGNALED(status) ? 1 : 0;
-        return ReadState(folder);
+        return {ReadState(folder), m_ledger->move, m_ledger->finished};
     }
 
     std::string Copy(const std::string& name) const {
@@ -309,17 +346,28 @@ protected:
         return state;
     }
 
-    void ExpectLeftByAQuit(const State& found) {
-        if (m_states.contains(found)) return;
-        std::pair<int, std::string> nearest{INT_MAX, ""};
-        for (const State& state : m_states) nearest = std::min(nearest, Difference(found, state));
-        ADD_FAILURE() << "no quit leaves this: " << nearest.first << " entries differ from the nearest, where "
-                      << nearest.second;
+    /// The state after `move`: that after the last move up to it that saved.
+    const State& After(int move) const { return std::prev(m_states.upper_bound(move))->second; }
+
+    /// A kill between two moves must leave what a quit there would, and one within a move that or what a quit after
+    /// it would. An older state is a step the player finished and lost.
+    void ExpectLeftByAQuit(const Killed& killed) {
+        const State& finished = After(killed.finished);
+        const State& underWay = After(killed.move);
+        if (killed.state == finished || killed.state == underWay) return;
+        const std::pair<int, std::string> difference = Difference(killed.state, underWay);
+        const auto older = std::ranges::find(m_states, killed.state, [](const auto& entry) { return entry.second; });
+        ADD_FAILURE() << "killed in move " << killed.move << " after move " << killed.finished << ", which no quit "
+                      << "leaves: " << difference.first << " entries differ from the state after it, where "
+                      << difference.second
+                      << (older == m_states.end() ? std::string()
+                                                  : fmt::format("; it is the state after move {}", older->first));
     }
 
     Ledger* m_ledger = nullptr;
     std::string m_start;
-    std::set<State> m_states;
+    /// By the last move that they follow; the state before the game starts is that of `kNoMove`.
+    std::map<int, State> m_states;
     State m_finalState;
     int m_killsInTime = 0;
 };

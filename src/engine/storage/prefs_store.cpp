@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/storage/record_files.h"
 #include "engine/storage/save_unit.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ namespace {
 constexpr int kBusyMilliseconds = 200;
 
 /// With the log, a kill loses nothing and a power cut at most the last writes, without a flush for each of them.
-/// `files` holds the record files of the last unit until they are in place, named as within the data folder, so
-/// that a folder that was moved is still finished.
+/// `files` holds the record files of the last unit until they are in place, by their names within the data folder,
+/// so that a folder that was moved is still finished.
 constexpr const char* kPrepare =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
@@ -41,6 +42,13 @@ std::string FileUri(std::string_view path) {
     std::string uri = "file:";
     for (const char character : path) uri += fmt::format("%{:02x}", static_cast<unsigned char>(character));
     return uri;
+}
+
+/// A file directly in the data folder, other than the store itself. The rows of `files` name where their bytes are
+/// written, so a store that was tampered with must not reach beyond the folder.
+bool IsRecordName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           !name.starts_with(PrefsStore::kFileName);
 }
 
 template <class Map>
@@ -108,7 +116,8 @@ void PrefsStore::ReadWithoutWriting() {
         Load(database);
         // A store from before the table of files has none to finish.
         if (database.tableExists("files")) {
-            for (auto& [path, bytes] : ReadFiles(database)) m_unplaced[path] = {std::move(bytes), 0};
+            std::vector<std::string> refused;  // Which this run cannot delete.
+            for (auto& [path, bytes] : ReadFiles(database, refused)) m_unplaced[path] = {std::move(bytes), 0};
         }
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
@@ -119,28 +128,52 @@ void PrefsStore::Load(SQLite::Database& database) {
     m_values = ReadRows<decltype(m_values)>(database, "SELECT key, value FROM prefs");
 }
 
-PrefsStore::Files PrefsStore::ReadFiles(SQLite::Database& database) const {
+PrefsStore::Files PrefsStore::ReadFiles(SQLite::Database& database, std::vector<std::string>& refused) const {
     Files files;
-    for (auto& [name, bytes] : ReadRows<Files>(database, "SELECT name, bytes FROM files")) {
-        files.emplace(name.starts_with('/') ? name : m_folder + name, std::move(bytes));
+    // A row larger than a record reads as null, without its bytes.
+    SQLite::Statement select(database,
+                             "SELECT name, CASE WHEN length(CAST(bytes AS BLOB)) <= ? THEN bytes END FROM files");
+    select.bind(1, static_cast<std::int64_t>(RecordFiles::kMostBytes));
+    while (select.executeStep()) {
+        std::string name = select.getColumn(0).getString();
+        if (IsRecordName(name) && !select.getColumn(1).isNull()) {
+            files.emplace(m_folder + name, select.getColumn(1).getString());
+            continue;
+        }
+        LogWarning("Ignoring the saved file {:?} of {}, which is no record of its folder", name, m_path);
+        refused.push_back(std::move(name));
     }
     return files;
 }
 
 std::string PrefsStore::NameOf(std::string_view path) const {
-    return std::string(path.starts_with(m_folder) ? path.substr(m_folder.size()) : path);
+    if (!path.starts_with(m_folder)) return {};
+    const std::string_view name = path.substr(m_folder.size());
+    return IsRecordName(name) ? std::string(name) : std::string();
 }
 
 void PrefsStore::Complete() {
+    Files files;
+    std::vector<std::string> refused;
     try {
-        const auto files = ReadFiles(*m_database);
-        if (files.empty()) return;
-        Log("Finishing the save of {} files that was cut short", files.size());
-        Place(files);
+        files = ReadFiles(*m_database, refused);
     } catch (const SQLite::Exception& error) {
+        // Saving over rows that were never put in place would let the preferences get ahead of the record files.
         LogError("Cannot read {}: {}", m_path, error.what());
+        LogWarning("Preferences will not be saved in this run");
+        m_database.reset();
         return;
     }
+    try {
+        SQLite::Statement drop(*m_database, "DELETE FROM files WHERE name = ?");
+        RunForEach(drop, refused,
+                   [](SQLite::Statement& statement, const std::string& name) { statement.bind(1, name); });
+    } catch (const SQLite::Exception& error) {
+        LogError("Cannot write {}: {}", m_path, error.what());
+    }
+    if (files.empty()) return;
+    Log("Finishing the save of {} files that was cut short", files.size());
+    Place(files);
     m_writer.AwaitPlaced();
     Commit();
 }
@@ -171,8 +204,14 @@ const std::string* PrefsStore::FindFile(const std::string& path) const {
     return nullptr;
 }
 
-void PrefsStore::SetFile(const std::string& path, std::string_view bytes) {
+void PrefsStore::SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved) {
+    if (NameOf(path).empty()) {
+        LogError("Refusing to save {}, which is not a file directly in {}", path, m_folder);
+        return;
+    }
     m_files[path] = bytes;
+    // A store that cannot be written saves nothing of the run.
+    if (onSaved && m_database) m_onSaved.push_back(std::move(onSaved));
     m_hasNews = true;
     CommitUnlessHeld();
 }
@@ -218,6 +257,8 @@ void PrefsStore::Commit() {
     m_isCleared = false;
     m_placed.clear();
     Place(std::exchange(m_files, {}));
+    // The files are safe now: a kill from here on is completed by the next start.
+    for (const auto& onSaved : std::exchange(m_onSaved, {})) onSaved();
 }
 
 void PrefsStore::Place(const Files& files) {

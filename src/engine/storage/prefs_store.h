@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,8 +40,9 @@ public:
 
     /// The bytes of a record file that were saved but may not be in place yet; null when the file itself is current.
     const std::string* FindFile(const std::string& path) const;
-    /// Takes the new bytes of a record file, which replace it when the unit is committed.
-    void SetFile(const std::string& path, std::string_view bytes);
+    /// Takes the new bytes of a record file, which replace it when the unit is committed; `onSaved` runs once that
+    /// commit has succeeded. Only a file directly in the data folder is saved; any other is refused with a log line.
+    void SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
     /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
     /// hold in memory and go with the next unit that is saved.
@@ -60,7 +62,9 @@ private:
     void Load(SQLite::Database& database);
     /// Puts in place the files of a unit that a kill interrupted.
     void Complete();
-    Files ReadFiles(SQLite::Database& database) const;
+    /// The rows of `files` that name a record file of the data folder; the names of the others go to `refused`.
+    Files ReadFiles(SQLite::Database& database, std::vector<std::string>& refused) const;
+    /// The name within the data folder of a file directly in it; empty for any other path.
     std::string NameOf(std::string_view path) const;
     /// Has the files replaced, which until then are read from memory.
     void Place(const Files& files);
@@ -80,6 +84,8 @@ private:
     std::map<std::string, std::string, std::less<>> m_changed;
     bool m_isCleared = false;
     Files m_files;
+    /// What to do once the files of the unit are committed.
+    std::vector<std::function<void()>> m_onSaved;
     /// Whether it holds a change that no commit has tried yet.
     bool m_hasNews = false;
     /// Committed files that are not known to be in place, with the unit that wrote them last. They stay in the table

@@ -1,5 +1,7 @@
 #include "engine/storage/record_files.h"
 
+#include <utility>
+
 #include "engine/core/files.h"
 #include "engine/core/run_local.h"
 #include "engine/storage/prefs_store.h"
@@ -14,6 +16,8 @@ std::optional<std::string> Read(const std::string& path) {
     return ReadFile(path, kMostBytes);
 }
 
-void Write(const std::string& path, std::string_view bytes) { RunLocal<PrefsStore>().SetFile(path, bytes); }
+void Write(const std::string& path, std::string_view bytes, std::function<void()> onSaved) {
+    RunLocal<PrefsStore>().SetFile(path, bytes, std::move(onSaved));
+}
 
 }  // namespace engine::RecordFiles

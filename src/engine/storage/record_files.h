@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ bool Exists(const std::string& path);
 /// The bytes as last saved. Nothing when there is no such file, or it cannot be read, or it is larger than
 /// `kMostBytes`.
 std::optional<std::string> Read(const std::string& path);
-void Write(const std::string& path, std::string_view bytes);
+/// `path` must name a file directly in the data folder; another is refused with a log line. `onSaved` runs on this
+/// thread once the file is safe on the disk, which is never when the save fails for good.
+void Write(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
 }  // namespace engine::RecordFiles

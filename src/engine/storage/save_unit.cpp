@@ -7,20 +7,22 @@ namespace engine {
 namespace {
 
 struct OpenUnits {
-    int count = 0;
+    std::shared_ptr<int> count = std::make_shared<int>(0);
 };
 
 }  // namespace
 
-SaveUnit::SaveUnit() { ++RunLocal<OpenUnits>().count; }
+SaveUnit::SaveUnit() : m_openUnits(RunLocal<OpenUnits>().count) { ++*m_openUnits; }
 
 SaveUnit::~SaveUnit() {
-    // A run that has read nothing has nothing to save, and no store to make for it.
-    if (--RunLocal<OpenUnits>().count == 0) {
-        if (PrefsStore* store = MadeRunLocal<PrefsStore>()) store->Commit();
-    }
+    if (--*m_openUnits > 0) return;
+    // A unit of a run that has ended was saved when its store went. A run that has read nothing has nothing to save,
+    // and no store to make for it.
+    const OpenUnits* units = MadeRunLocal<OpenUnits>();
+    if (!units || units->count != m_openUnits) return;
+    if (PrefsStore* store = MadeRunLocal<PrefsStore>()) store->Commit();
 }
 
-bool SaveUnit::IsOpen() { return RunLocal<OpenUnits>().count > 0; }
+bool SaveUnit::IsOpen() { return *RunLocal<OpenUnits>().count > 0; }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace engine {
 
 /// While one lives, what is saved to the stored preferences and the record files gathers into one unit, which
@@ -13,6 +15,11 @@ public:
     SaveUnit& operator=(const SaveUnit&) = delete;
 
     static bool IsOpen();
+
+private:
+    /// The count of open units of the run it was opened in. One that outlives its run counts down that run's,
+    /// which is gone with its store, and leaves the next run's alone.
+    std::shared_ptr<int> m_openUnits;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/storage/prefs.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "engine/core/files.h"
 #include "engine/storage/record_files.h"
@@ -105,6 +108,26 @@ TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
     EXPECT_EQ(Logged("set aside"), 0);
 }
 
+TEST_F(PrefsTest, AStartThatCannotReadTheSavedFilesSavesNothing) {
+    Prefs::SetInt("gold", 5);
+    {
+        // A table of files that takes our rows but cannot give them back.
+        SQLite::Database database(m_dataDir.Path() + "/prefs.db", SQLite::OPEN_READWRITE);
+        database.exec("DROP TABLE files; CREATE TABLE files (name TEXT PRIMARY KEY, data BLOB)");
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    EXPECT_EQ(Logged("will not be saved"), 1);
+    bool isSaved = false;
+    Prefs::SetInt("gold", 6);
+    RecordFiles::Write(m_dataDir.Path() + "/record.json", "6", [&isSaved] { isSaved = true; });
+    EXPECT_EQ(Prefs::GetInt("gold"), 6);
+    EXPECT_FALSE(isSaved);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 5);
+    EXPECT_FALSE(FileExists(m_dataDir.Path() + "/record.json"));
+}
+
 /// The saved things of these tests, as a start finds them.
 struct Saved {
     int gold;
@@ -118,10 +141,21 @@ protected:
 
     Saved Read() const { return {Prefs::GetInt("gold"), RecordFiles::Read(Record()).value_or("")}; }
 
-    /// What a start finds in a copy of the data folder as it is now, which is what a kill would leave.
-    Saved ReadAfterAKill() {
-        const support::TempDir killed;
-        std::filesystem::copy(m_dataDir.Path(), killed.Path());
+    /// A copy of the data folder as it is now, which is what a kill would leave. The save writer may be replacing a
+    /// file meanwhile, so a temporary one can be gone by the time it is copied.
+    std::unique_ptr<support::TempDir> Kill() const {
+        auto killed = std::make_unique<support::TempDir>();
+        for (const auto& entry : std::filesystem::directory_iterator(m_dataDir.Path())) {
+            std::error_code gone;
+            std::filesystem::copy_file(entry.path(), std::filesystem::path(killed->Path()) / entry.path().filename(),
+                                       gone);
+        }
+        return killed;
+    }
+
+    /// What a start finds in such a copy. Never inside a unit: the restart ends the run, and its store saves what it
+    /// holds.
+    Saved StartIn(const support::TempDir& killed) {
         const std::string folder = std::exchange(m_settings.dataDir, killed.Path());
         Restart();
         Saved found{Prefs::GetInt("gold"), RecordFiles::Read(killed.Path() + "/record.json").value_or("")};
@@ -135,6 +169,7 @@ TEST_F(SaveUnitTest, WhatAUnitSavesIsSeenAtOnceAndReachesTheDiskWhenItEnds) {
     Prefs::SetInt("gold", 1);
     RecordFiles::Write(Record(), "1");
     EXPECT_EQ(ReadFile(Record()), "1") << "outside a unit each change is saved at once";
+    std::unique_ptr<support::TempDir> killedInside;
     {
         const SaveUnit unit;
         Prefs::SetInt("gold", 2);
@@ -144,13 +179,28 @@ TEST_F(SaveUnitTest, WhatAUnitSavesIsSeenAtOnceAndReachesTheDiskWhenItEnds) {
         }
         EXPECT_EQ(Read(), (Saved{2, "2"}));
         EXPECT_EQ(ReadFile(Record()), "1");
-        EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
-        EXPECT_EQ(Read(), (Saved{2, "2"}));
+        killedInside = Kill();
     }
-    EXPECT_EQ(ReadFile(Record()), "2");
-    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
-    Restart();
+    const auto killedAfter = Kill();
+    EXPECT_EQ(StartIn(*killedInside), (Saved{1, "1"}));
+    EXPECT_EQ(StartIn(*killedAfter), (Saved{2, "2"}));
     EXPECT_EQ(Read(), (Saved{2, "2"}));
+}
+
+TEST_F(SaveUnitTest, AUnitThatOutlivesItsRunLeavesTheUnitsOfTheNextOneAlone) {
+    std::optional<SaveUnit> old(std::in_place);
+    Restart();
+    old.reset();
+    EXPECT_FALSE(SaveUnit::IsOpen());
+    Prefs::SetInt("gold", 1);
+    std::unique_ptr<support::TempDir> killed;
+    {
+        const SaveUnit unit;
+        EXPECT_TRUE(SaveUnit::IsOpen());
+        Prefs::SetInt("gold", 2);
+        killed = Kill();
+    }
+    EXPECT_EQ(StartIn(*killed).gold, 1);
 }
 
 TEST_F(SaveUnitTest, AFileThatCouldNotBeReplacedIsPutInPlaceByTheNextStart) {
@@ -196,17 +246,83 @@ TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
     EXPECT_EQ(Logged("Cannot write"), 1);
     EXPECT_EQ(Read(), (Saved{2, "2"})) << "it holds in memory";
     EXPECT_EQ(ReadFile(Record()), "1");
-    EXPECT_EQ(ReadAfterAKill(), (Saved{1, "1"}));
+    const auto failed = Kill();
 
     // The next unit takes it along, whole.
     {
         const SaveUnit unit;
         Prefs::SetInt("level", 3);
     }
-    EXPECT_EQ(ReadAfterAKill(), (Saved{2, "2"}));
-    Restart();
+    const auto carried = Kill();
+    // A save outside a unit waits until its files, and all before them, are in place.
+    Prefs::SetInt("level", 4);
+    EXPECT_EQ(ReadFile(Record()), "2");
+    EXPECT_EQ(StartIn(*failed), (Saved{1, "1"}));
+    EXPECT_EQ(StartIn(*carried), (Saved{2, "2"}));
     EXPECT_EQ(Read(), (Saved{2, "2"}));
-    EXPECT_EQ(Prefs::GetInt("level"), 3);
+    EXPECT_EQ(Prefs::GetInt("level"), 4);
+}
+
+TEST_F(SaveUnitTest, WhatFollowsASaveWaitsUntilItsUnitIsCommitted) {
+    int saved = 0;
+    const auto count = [&saved] { ++saved; };
+    Prefs::SetInt("gold", 1);
+    {
+        const FullDisk full;
+        const SaveUnit unit;
+        RecordFiles::Write(Record(), "1", count);
+    }
+    EXPECT_EQ(saved, 0) << "the unit failed";
+    {
+        const SaveUnit unit;
+        RecordFiles::Write(Record(), "2", count);
+        EXPECT_EQ(saved, 0);
+    }
+    EXPECT_EQ(saved, 2) << "the failed unit went with this one";
+    RecordFiles::Write(m_dataDir.Path() + "/../record.json", "3", count);
+    EXPECT_EQ(saved, 2) << "a file that is refused is never saved";
+}
+
+TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
+    // The data folder is one below a folder of the test's own, so that nothing can escape into a shared one.
+    const support::TempDir outside;
+    const std::string folder = outside.Path() + "/data";
+    m_settings.dataDir = folder;
+    Restart();
+    const std::string escaped = outside.Path() + "/x.json";
+    for (const std::string& path : {escaped, folder + "/../x.json", folder + "/sub/x.json", folder + "/",
+                                    folder + "/prefs.db", folder + "x.json"}) {
+        RecordFiles::Write(path, "1");
+        EXPECT_NE(RecordFiles::Read(path), "1") << path;
+    }
+    EXPECT_EQ(Logged("Refusing to save"), 6);
+
+    // A store that was tampered with.
+    Prefs::SetInt("gold", 1);
+    {
+        SQLite::Database database(folder + "/prefs.db", SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(database, "INSERT INTO files VALUES (?, ?)");
+        const std::string tooLarge(RecordFiles::kMostBytes + 1, 'x');
+        const std::pair<std::string, std::string_view> rows[] = {
+            {escaped, "1"}, {"../x.json", "1"}, {"sub/x.json", "1"},      {"", "1"},
+            {"..", "1"},    {"prefs.db", "1"},  {"large.json", tooLarge}, {"record.json", "2"}};
+        for (const auto& [name, bytes] : rows) {
+            insert.bind(1, name);
+            insert.bind(2, bytes.data(), static_cast<int>(bytes.size()));
+            insert.exec();
+            insert.reset();
+        }
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 1);
+    EXPECT_EQ(ReadFile(folder + "/record.json"), "2");
+    EXPECT_EQ(Logged("Ignoring the saved file"), 7);
+    for (const std::string& path : {escaped, folder + "/sub", folder + "/large.json"}) {
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
+    Restart();
+    Prefs::Find("");
+    EXPECT_EQ(Logged("Ignoring the saved file"), 7) << "the rows were deleted";
 }
 
 }  // namespace
