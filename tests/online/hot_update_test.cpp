@@ -57,6 +57,20 @@ protected:
     void Override(const std::string& path, std::optional<LoopbackServer::Answer> answer) {
         m_server.Set("/qorn3d" + path, std::move(answer));
     }
+
+    /// Ten new bundles, B0 to B9, in the server's resource table, each sent as `delivery` says.
+    ResTable ServeTenBundles(Delivery delivery) {
+        ResTable rows;
+        for (int number = 0; number < 10; ++number) {
+            const std::string name = "B" + std::to_string(number);
+            const std::string bundle = BundleOf(name, "Child");
+            rows.push_back(HotfixResData::Describing(name, bundle));
+            Override("/Android/" + name + ".assetbundle", {{.body = bundle, .delivery = delivery}});
+        }
+        Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+        return rows;
+    }
+
     std::vector<std::string> Fetched() {
         std::vector<std::string> paths;
         for (const auto& request : m_server.TakeRequests()) paths.push_back(request.target.substr(sizeof "/qorn3d"));
@@ -188,14 +202,7 @@ TEST_F(HotUpdateTest, ABundleThatItsRowVouchesForIsStillRefusedWhenItWouldNotOpe
 }
 
 TEST_F(HotUpdateTest, FetchesAFewBundlesAtATime) {
-    ResTable rows;
-    for (int number = 0; number < 10; ++number) {
-        const std::string name = "B" + std::to_string(number);
-        const std::string bundle = BundleOf(name, "Child");
-        rows.push_back(HotfixResData::Describing(name, bundle));
-        Override("/Android/" + name + ".assetbundle", {{.body = bundle, .delivery = Delivery::Stall}});
-    }
-    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    ServeTenBundles(Delivery::Stall);
     Play(std::string(kOffer) + kDownload + "wait 1");
     EXPECT_THAT(Fetched(),
                 UnorderedElementsAre("Version.txt", "ResInfoJson.txt", "Android/B0.assetbundle",
@@ -203,14 +210,7 @@ TEST_F(HotUpdateTest, FetchesAFewBundlesAtATime) {
 }
 
 TEST_F(HotUpdateTest, ADownloadOfMoreBundlesThanComeAtOnceGoesOnToTheLast) {
-    ResTable rows;
-    for (int number = 0; number < 10; ++number) {
-        const std::string name = "B" + std::to_string(number);
-        const std::string bundle = BundleOf(name, "Child");
-        rows.push_back(HotfixResData::Describing(name, bundle));
-        Override("/Android/" + name + ".assetbundle", {{bundle}});
-    }
-    Override("/ResInfoJson.txt", {{TableFile(engine::ToJson(rows))}});
+    const ResTable rows = ServeTenBundles(Delivery::Whole);
     Play(std::string(kOffer) + kDownload + kArrive);
     EXPECT_EQ(StoredVersion(), 2);
     for (const HotfixResData& row : rows) EXPECT_TRUE(fs::exists(BundleCache::FileOf(row.Name))) << row.Name;
