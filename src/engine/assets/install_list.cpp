@@ -12,6 +12,7 @@
 #include <charconv>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -25,6 +26,8 @@ constexpr unsigned kMaxReaders = 4;
 
 /// What each reader reads at a time.
 constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
+/// Far more than the list of any install takes; a longer one is damaged, and is not read.
+constexpr std::uintmax_t kMostListBytes = std::uintmax_t{16} << 20;
 
 /// The last line: the CRC-32 of all the lines before it, so that a list that is cut short or altered is known as such.
 constexpr std::string_view kEnd = "end ";
@@ -74,13 +77,20 @@ std::optional<std::vector<Entry>> Parse(std::string_view list) {
 }
 
 /// Nothing when there is no such file or it cannot be read. Reads through a buffer rather than mapping the file, which
-/// halves the time when the files are in memory.
-std::optional<Entry> Summarise(const std::string& installDir, const std::string& path, std::vector<char>& buffer) {
-    const int file = open((installDir + "/" + path).c_str(), O_RDONLY | O_CLOEXEC);
+/// halves the time when the files are in memory. A file that is not `listedSize` long is not read: its size is all
+/// that is told of it. Opening does not wait, so that a pipe in a file's place cannot hold the start.
+std::optional<Entry> Summarise(const std::string& installDir, const std::string& path, std::vector<char>& buffer,
+                               std::optional<std::uintmax_t> listedSize = std::nullopt) {
+    const int file = open((installDir + "/" + path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return std::nullopt;
     struct stat status {};
     Entry entry{.path = path};
     bool isRead = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    if (isRead && listedSize && static_cast<std::uintmax_t>(status.st_size) != *listedSize) {
+        close(file);
+        entry.size = static_cast<std::size_t>(status.st_size);
+        return entry;
+    }
     uLong crc = crc32_z(0, nullptr, 0);
     while (isRead) {
         const ssize_t count = read(file, buffer.data(), buffer.size());
@@ -100,7 +110,7 @@ std::optional<Entry> Summarise(const std::string& installDir, const std::string&
 
 /// What is wrong with the file; empty when it is as listed.
 std::string FaultOf(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
-    const std::optional<Entry> found = Summarise(installDir, listed.path, buffer);
+    const std::optional<Entry> found = Summarise(installDir, listed.path, buffer, listed.size);
     if (!found) return "is missing or unreadable";
     if (found->size < listed.size)
         return fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size);
@@ -126,9 +136,12 @@ std::string DescribeInstall(const std::string& installDir, const std::vector<std
 }
 
 void CheckInstall(const std::string& installDir) {
-    const std::optional<std::string> list = ReadFile(installDir + "/" + std::string(kInstallListName));
-    if (!list) Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
-    const std::optional<std::vector<Entry>> entries = Parse(*list);
+    const std::string listPath = installDir + "/" + std::string(kInstallListName);
+    const std::optional<std::string> list = ReadFile(listPath, kMostListBytes);
+    if (!list && !FileExists(listPath)) {
+        Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
+    }
+    const std::optional<std::vector<Entry>> entries = list ? Parse(*list) : std::nullopt;
     if (!entries) Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName));
 
     // Each reader takes the next file; the first fault in the list's order is the one reported.
@@ -142,7 +155,11 @@ void CheckInstall(const std::string& installDir) {
     };
     {
         std::vector<std::jthread> readers(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxReaders) - 1);
-        for (std::jthread& reader : readers) reader = std::jthread(read);
+        try {
+            for (std::jthread& reader : readers) reader = std::jthread(read);
+        } catch (const std::system_error&) {
+            // A machine that runs out of threads still reads the files, only on fewer of them.
+        }
         read();
     }
     const auto fault = std::ranges::find_if(faults, [](const std::string& text) { return !text.empty(); });

@@ -52,9 +52,10 @@ BasePanel* UIManager::Show(std::string_view name, panelLevel level, std::unique_
     BasePanel* panel = Find(name);
     if (panel) {
         // Its hooks would reach for elements that it never had.
-        if (!panel->Object()) return nullptr;
-        Tools().SwitchObj(panel->Object(), true);
-        panel->OnShow();
+        if (panel->Object()) {
+            Tools().SwitchObj(panel->Object(), true);
+            panel->OnShow();
+        }
     } else {
         // Registered first, so that a start-up hook which throws, or asks for its own panel, leaves no orphan.
         panel = (m_dicPanelList[name] = make()).get();

@@ -1,6 +1,7 @@
 #include "engine/assets/install_list.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,9 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
     const auto grow = [](const std::string& file) { WriteFileAtomically(file, "bytes!"); };
     const auto remove = [](const std::string& file) { fs::remove(file); };
     const auto folder = [](const std::string& file) { fs::remove(file), fs::create_directory(file); };
+    // Sparse: reading a file of that size through would take minutes.
+    const auto huge = [](const std::string& file) { fs::resize_file(file, std::uintmax_t{64} << 30); };
+    const auto pipe = [](const std::string& file) { fs::remove(file), mkfifo(file.c_str(), 0600); };
     const auto editList = [](std::string_view from, std::string_view to) {
         return [=](const std::string& list) {
             std::string text = ReadFile(list).value_or("");
@@ -63,8 +67,11 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
         {"longer", "streaming/Android/C.assetbundle", grow, "streaming/Android/C.assetbundle is damaged"},
         {"missing", "resources/A.bytes", remove, "The content file resources/A.bytes is missing or unreadable"},
         {"a folder", "resources/A.bytes", folder, "The content file resources/A.bytes is missing or unreadable"},
+        {"a pipe", "resources/A.bytes", pipe, "The content file resources/A.bytes is missing or unreadable"},
+        {"huge", "resources/A.bytes", huge, "The content file resources/A.bytes is damaged"},
         {"list missing", "install.list", remove, "The game's content is not installed: install.list is missing"},
         {"list cut", "install.list", cut, "install.list, is damaged"},
+        {"list huge", "install.list", huge, "install.list, is damaged"},
         {"list altered", "install.list", editList(" 5 resources/Sound", " 4 resources/Sound"),
          "install.list, is damaged"},
         {"list ends early", "install.list", editList("\nend ", "\nend"), "install.list, is damaged"},
