@@ -14,13 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 std::error_code WriteAndFlush(const std::string& path, std::string_view bytes, bool isSynced) {
-    const File file(std::fopen(path.c_str(), "wbe"));
+    const File file = CreateFile(path);
     const bool isWritten = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
                            std::fflush(file.get()) == 0 && (!isSynced || fdatasync(fileno(file.get())) == 0);
     return {isWritten ? 0 : errno, std::generic_category()};
@@ -28,9 +23,7 @@ std::error_code WriteAndFlush(const std::string& path, std::string_view bytes, b
 
 bool Replace(const std::string& path, std::string_view bytes, bool isSynced) {
     const std::string temporary = path + ".tmp";
-    std::error_code error;
-    fs::create_directories(fs::path(path).parent_path(), error);
-    error = WriteAndFlush(temporary, bytes, isSynced);
+    std::error_code error = WriteAndFlush(temporary, bytes, isSynced);
     if (!error) fs::rename(temporary, path, error);
     if (!error) return true;
 
@@ -40,6 +33,12 @@ bool Replace(const std::string& path, std::string_view bytes, bool isSynced) {
 }
 
 }  // namespace
+
+File CreateFile(const std::string& path) {
+    std::error_code ignored;  // Opening the file reports it.
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+    return File(std::fopen(path.c_str(), "wbe"));
+}
 
 bool FileExists(const std::string& path) {
     std::error_code ignored;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,15 @@
 namespace engine {
 
 bool FileExists(const std::string& path);
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+/// An open file that closes itself.
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+/// Makes the file's folder and opens the file anew for writing. Null when either fails.
+File CreateFile(const std::string& path);
 
 /// Nothing when the file is missing, unreadable or larger than `mostBytes`, which is then not read at all.
 std::optional<std::string> ReadFile(const std::string& path,

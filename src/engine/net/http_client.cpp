@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/files.h"
+
 namespace engine {
 namespace {
 
@@ -21,10 +23,6 @@ constexpr int kPollMilliseconds = 1000;
 /// Fewer bytes than this within a request's silence limit count as silence, so that a server cannot hold a request
 /// for hours by dripping its answer.
 constexpr curl_off_t kLeastHeard = 1024;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 template <class Handle>
 Handle* Required(Handle* handle) {
@@ -118,9 +116,7 @@ private:
     }
 
     void OpenFile() {
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(m_request.file).parent_path(), error);
-        m_file.reset(std::fopen(m_request.file.c_str(), "wbe"));
+        m_file = CreateFile(m_request.file);
         m_hasFileFailed = !m_file;
     }
 
@@ -153,7 +149,7 @@ private:
     WebRequest m_request;
     std::string m_body;
     std::size_t m_received = 0;
-    std::unique_ptr<std::FILE, FileCloser> m_file;
+    File m_file;
     bool m_hasFileFailed = false;
     curl_off_t m_heard = 0;
     std::chrono::steady_clock::time_point m_lastHeard;

@@ -36,8 +36,8 @@ HotfixResData HotfixResData::Describing(std::string name, std::string_view bytes
 bool HotfixResData::Matches(std::string_view bytes) const { return IsDigest(DigestOf(bytes), Md5); }
 
 bool HotfixResData::MatchesFile(const std::string& path) const {
-    const std::optional<engine::Md5Digest> digest = engine::Md5OfFile(path);
-    return digest && IsDigest(MD5Manager::FormatMD5(*digest), Md5);
+    const std::optional<std::string> digest = MD5Manager::BuildFileMd5(path);
+    return digest && IsDigest(*digest, Md5);
 }
 
 std::size_t HotfixResData::SizeLimit() const {
