@@ -28,11 +28,34 @@ eventually() {
     return 1
 }
 
-# refuses MESSAGE COMMAND...
+# refuses MESSAGE COMMAND...: says MESSAGE on standard error and ends with status 1. Where there is a display, it
+# says it in a box too, and ends only once the player has closed the box.
 refuses() {
     local status=0
-    timeout 20 "${@:2}" 2>"$work/log" || status=$?
+    if [[ -z ${DISPLAY:-} ]] || [[ $1 == "no display" ]]; then
+        timeout 20 "${@:2}" 2>"$work/log" || status=$?
+    else
+        "${@:2}" 2>"$work/log" &
+        pid=$!
+        eventually grep -q "$1" "$work/log" || fail "expected '$1'"
+        sleep 1
+        has_ended && fail "no box showed '$1'"
+        eventually close_box || fail "the box that showed '$1' did not close"
+        wait "$pid" || status=$?
+        pid=
+    fi
     [[ $status == 1 ]] && grep -q "$1" "$work/log" || fail "expected '$1' and status 1, got status $status"
+}
+
+# The box stands centred across the screen, in its upper half; Return closes it where the pointer is over it.
+close_box() {
+    local y
+    for y in $(seq 100 20 540); do
+        has_ended && return
+        xdotool mousemove --sync 960 "$y" key Return
+    done
+    sleep 0.2
+    has_ended
 }
 
 find_window() { window=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvat$'); }

@@ -13,5 +13,7 @@ int main() try {
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     fmt::print(stderr, "morvat: {}\n", error.what());
+    // Started from a desktop, the player would see no standard error.
+    engine::ShowFatalMessage(error.what());
     return EXIT_FAILURE;
 }

@@ -231,7 +231,11 @@ TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
         EXPECT_EQ(StoredVersion(), 1);
         Override(path, std::nullopt);
     }
+    // A kill, unlike a restart, leaves what it was fetching, here a bundle that the server no longer has.
+    const std::string leftOver = m_dataDir.Path() + "/Android/Gone.assetbundle.fetched";
+    engine::WriteFileAtomically(leftOver, "half a bundle");
     ExpectUpdateToWork();
+    EXPECT_FALSE(fs::exists(leftOver));
 }
 
 TEST_F(HotUpdateTest, TablesThatChangedSinceTheOfferAreNotStored) {

@@ -1,5 +1,7 @@
 #include "engine/host/play.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -31,6 +33,10 @@ void PlayInWindow(Run& run) {
         Renderer::DrawFrame();
         window.Present();
     }
+}
+
+void ShowFatalMessage(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvat", message.c_str(), nullptr);
 }
 
 }  // namespace engine

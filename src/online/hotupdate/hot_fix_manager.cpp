@@ -13,8 +13,23 @@
 namespace proDrav::hotupdate {
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFetched = ".fetched";
+
 /// Where a bundle is fetched to: beside its place, so that it is moved there in one step.
-std::string FetchedFileOf(const HotfixResData& row) { return BundleCache::FileOf(row.Name) + ".fetched"; }
+std::string FetchedFileOf(const HotfixResData& row) { return BundleCache::FileOf(row.Name).append(kFetched); }
+
+/// What a run killed in mid-download was fetching. Nothing loads it, and its row may never be fetched again.
+void RemoveUnfinishedFetches() {
+    const std::optional<std::string> folder = BundleFolders::Persistent();
+    if (!folder) return;
+    std::error_code error;
+    for (fs::directory_iterator file(*folder, error), end; !error && file != end; file.increment(error)) {
+        std::error_code ignored;
+        if (file->path().filename().string().ends_with(kFetched)) fs::remove(file->path(), ignored);
+    }
+}
 
 }  // namespace
 
@@ -48,6 +63,7 @@ void HotFixManager::Begin(bool wantsUpdate) {
     if (!TryRun()) return;
     needHotFix = wantsUpdate;
     m_hasRepairedResInfo = false;
+    RemoveUnfinishedFetches();
     engine::Log("当前平台是:{}", engine::EnumName(engine::Settings().platform));
     ReadPersistentVersion();
 }
@@ -118,7 +134,7 @@ bool HotFixManager::StoreBundle(const HotfixResData& row, const std::string& fet
         return true;
     }
     std::error_code error;
-    std::filesystem::remove(fetched, error);
+    fs::remove(fetched, error);
     return false;
 }
 
