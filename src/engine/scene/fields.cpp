@@ -74,7 +74,7 @@ void FailEnum(const Value& value, std::string_view declaration) {
 }
 
 void FailAsset(const Value& path, std::string_view extension) {
-    path.Fail(fmt::format("the {} '{}' does not exist", extension.substr(1), path.AsText()));
+    path.Fail(fmt::format("the {} '{}' is missing or damaged", extension.substr(1), path.AsText()));
 }
 
 }  // namespace detail
