@@ -6,7 +6,8 @@ set -euo pipefail
 game=$(realpath "$1")
 work=$(mktemp -d)
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# Each game leads a process group of its own, so that what it started (its box) ends with it.
+trap '[[ -z $pid ]] || kill -KILL -- -"$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL=
 # No sound device can be opened this way, whatever the machine has.
@@ -28,34 +29,38 @@ eventually() {
     return 1
 }
 
-# refuses MESSAGE COMMAND...: says MESSAGE on standard error and ends with status 1. Where there is a display, it
-# says it in a box too, and ends only once the player has closed the box.
+# refuses MESSAGE COMMAND...: the game says MESSAGE on standard error and ends with status 1.
 refuses() {
     local status=0
-    if [[ -z ${DISPLAY:-} ]] || [[ $1 == "no display" ]]; then
-        timeout 20 "${@:2}" 2>"$work/log" || status=$?
-    else
-        "${@:2}" 2>"$work/log" &
-        pid=$!
-        eventually grep -q "$1" "$work/log" || fail "expected '$1'"
-        sleep 1
-        has_ended && fail "no box showed '$1'"
-        eventually close_box || fail "the box that showed '$1' did not close"
-        wait "$pid" || status=$?
-        pid=
-    fi
+    timeout 20 "${@:2}" 2>"$work/log" || status=$?
     [[ $status == 1 ]] && grep -q "$1" "$work/log" || fail "expected '$1' and status 1, got status $status"
 }
 
+# tells MESSAGE COMMAND...: as refuses, where there is a display: the game says it in a box too, and ends only once
+# the player has closed the box.
+tells() {
+    local status=0
+    setsid "${@:2}" 2>"$work/log" &
+    pid=$!
+    eventually grep -q "$1" "$work/log" || fail "expected '$1'"
+    # Its window, if it had one, is gone by the time the message is written.
+    eventually has_box || fail "no box showed '$1'"
+    close_box || fail "the box that showed '$1' did not close"
+    wait "$pid" || status=$?
+    pid=
+    [[ $status == 1 ]] || fail "expected status 1 after '$1', got status $status"
+}
+
+has_box() { ! has_ended && xwininfo -root -children | grep -q '"Morvat"'; }
 # The box stands centred across the screen, in its upper half; Return closes it where the pointer is over it.
 close_box() {
     local y
     for y in $(seq 100 20 540); do
-        has_ended && return
         xdotool mousemove --sync 960 "$y" key Return
+        sleep 0.05
+        has_ended && return
     done
-    sleep 0.2
-    has_ended
+    return 1
 }
 
 find_window() { window=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvat$'); }
@@ -66,16 +71,16 @@ click_start() { xdotool mousemove --window "$window" 512 680 click 1 && is_in_ma
 
 refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
 [[ $(wc -l <"$work/log") == 1 ]] || fail "the missing display took more than one line"
-refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
+tells "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 mkdir "$work/bin" && cp "$game" "$work/bin/"
-refuses "content" "$work/bin/morvat"
+tells "content" "$work/bin/morvat"
 # Damaged content is named before a window opens.
 install=$(dirname "$(dirname "$game")")
 mkdir "$work/cut" && cp -r "$install/install.list" "$install/resources" "$install/streaming" "$work/bin" "$work/cut/"
 truncate -s 100 "$work/cut/resources/Font/Common/numCommon.font"
-refuses "The content file resources/Font/Common/numCommon.font is cut short" "$work/cut/bin/morvat"
+tells "The content file resources/Font/Common/numCommon.font is cut short" "$work/cut/bin/morvat"
 
-"$game" 2>"$work/log" &
+setsid "$game" 2>"$work/log" &
 pid=$!
 eventually find_window || fail "no window opened"
 # At the first size, the point that is clicked lies below the window.

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/host/play.h"
+#include "engine/host/window.h"
 
 int main() try {
     engine::RunSettings settings = engine::RunSettings::FromEnvironment();

@@ -1,7 +1,5 @@
 #include "engine/host/play.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -33,10 +31,6 @@ void PlayInWindow(Run& run) {
         Renderer::DrawFrame();
         window.Present();
     }
-}
-
-void ShowFatalMessage(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvat", message.c_str(), nullptr);
 }
 
 }  // namespace engine

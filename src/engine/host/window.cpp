@@ -73,6 +73,14 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
+void ShowFatalMessage(const std::string& message) {
+    // The library would otherwise go looking for a desktop's dialog program even where there is no display.
+    const auto setting = [](const char* name) { return std::string_view(SDL_getenv(name) ? SDL_getenv(name) : ""); };
+    const bool hasDisplay = !setting("DISPLAY").empty() || !setting("WAYLAND_DISPLAY").empty();
+    if (!hasDisplay || ShowsNothing(setting("SDL_VIDEODRIVER"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+}
+
 Window::Video::Video() {
     const bool hasWindow = Settings().hasWindow;
     // Fingers and the mouse are told apart, so neither may stand in for the other.
