@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,7 +39,18 @@ bool Replace(const std::string& path, std::string_view bytes, bool isSynced) {
 File CreateFile(const std::string& path) {
     std::error_code ignored;  // Opening the file reports it.
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    return File(std::fopen(path.c_str(), "wbe"));
+    // Only a plain file of its own is written: a pipe under the name would hold the write until something reads it,
+    // and a link would take the bytes elsewhere. Either fails here, and removing the temporary file frees the name.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    File file(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "wb") : nullptr);
+    if (!file) {
+        const int error = S_ISREG(status.st_mode) ? errno : EINVAL;
+        close(descriptor);
+        errno = error;
+    }
+    return file;
 }
 
 bool FileExists(const std::string& path) {

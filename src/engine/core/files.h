@@ -19,7 +19,8 @@ struct FileCloser {
 /// An open file that closes itself.
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-/// Makes the file's folder and opens the file anew for writing. Null when either fails.
+/// Makes the file's folder and opens the file anew for writing. Null when either fails, and when the name holds
+/// anything but a plain file: a link, a pipe or a device.
 File CreateFile(const std::string& path);
 
 /// Nothing when the file is missing, unreadable or larger than `mostBytes`, which is then not read at all.
