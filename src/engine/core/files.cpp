@@ -59,14 +59,33 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes) {
-    std::error_code error;
+    std::error_code ignored;
+    return ReadFile(path, mostBytes, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes, std::error_code& error) {
     const std::uintmax_t size = fs::file_size(path, error);
-    const File file(error || size > mostBytes ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file) return std::nullopt;
+    if (!error && size > mostBytes) error = std::make_error_code(std::errc::file_too_large);
+    const File file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (!file) {
+        if (!error) error = {errno, std::generic_category()};
+        return std::nullopt;
+    }
 
     std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
-    return bytes;
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t count = std::fread(bytes.data() + done, 1, size - done, file.get());
+        done += count;
+        if (count > 0) continue;
+        // A signal can cut a read short; only an end or another error stops it.
+        if (!std::ferror(file.get()) || errno != EINTR) break;
+        std::clearerr(file.get());
+    }
+    if (done == size) return bytes;
+    error = std::ferror(file.get()) ? std::error_code(errno, std::generic_category())
+                                    : std::make_error_code(std::errc::io_error);
+    return std::nullopt;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }

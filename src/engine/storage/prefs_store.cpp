@@ -160,8 +160,7 @@ void PrefsStore::Complete() {
     } catch (const SQLite::Exception& error) {
         // Saving over rows that were never put in place would let the preferences get ahead of the record files.
         LogError("Cannot read {}: {}", m_path, error.what());
-        LogWarning("Preferences will not be saved in this run");
-        m_database.reset();
+        SaveNothingMore();
         return;
     }
     try {
@@ -176,6 +175,13 @@ void PrefsStore::Complete() {
     Place(files);
     m_writer.AwaitPlaced();
     Commit();
+}
+
+void PrefsStore::SaveNothingMore() {
+    if (!m_database) return;
+    LogWarning("Preferences will not be saved in this run");
+    m_database.reset();
+    m_onSaved.clear();
 }
 
 const std::string* PrefsStore::Find(std::string_view key) const {
