@@ -4,9 +4,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/files.h"
 #include "engine/storage/record_files.h"
@@ -88,6 +90,23 @@ TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
+TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
+    const auto saveBeyondTheLimit = [this] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        Restart();
+        const rlimit none{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &none);
+        Prefs::SetString("gold", std::string(64 << 10, '7'));
+        std::_Exit(Prefs::GetString("gold").size() == 64 << 10 ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    // In a process of its own, since one that the limit ends ends the test. Started afresh rather than forked, so
+    // that the save writer's thread is there.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
