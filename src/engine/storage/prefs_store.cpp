@@ -32,9 +32,12 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-/// A store can read well and still be damaged so that it refuses or loses what is written to it.
+/// A store can read well and still be damaged so that it refuses or loses what is written to it. A read that the disk
+/// fails on the way fails the check too, so only a second check that fails as well tells of damage.
 void RequireIntact(SQLite::Database& database) {
-    if (database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok") return;
+    for (int check = 0; check < 2; ++check) {
+        if (database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok") return;
+    }
     throw SQLite::Exception("the file fails its integrity check", SQLITE_CORRUPT);
 }
 

@@ -1,8 +1,10 @@
 #include "engine/storage/prefs.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +38,53 @@ public:
 private:
     void (*m_handler)(int);
     rlimit m_limit{};
+};
+
+/// While it lives, one read of a database's main file fails, as a disk that is having trouble fails it: the read after
+/// the first `skipped` ones.
+class FailingRead {
+public:
+    explicit FailingRead(int skipped) {
+        s_skipped = skipped;
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "failing-read";
+        s_vfs.xOpen = Open;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~FailingRead() {
+        // A database opened meanwhile goes on with it, reading as the real one does.
+        s_skipped = -1;
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    FailingRead(const FailingRead&) = delete;
+    FailingRead& operator=(const FailingRead&) = delete;
+
+private:
+    /// The real file, with a copy of its methods in which reading can fail.
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = s_real->xOpen(s_real, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_MAIN_DB)) return result;
+        s_methods = *file->pMethods;
+        s_realRead = s_methods.xRead;
+        s_methods.xRead = Read;
+        // Mapped pages would be read without a call.
+        s_methods.xFetch = nullptr;
+        s_methods.iVersion = std::min(s_methods.iVersion, 2);
+        file->pMethods = &s_methods;
+        return SQLITE_OK;
+    }
+    static int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
+        if (s_skipped < 0 || s_skipped-- > 0) return s_realRead(file, buffer, size, offset);
+        return SQLITE_IOERR_READ;
+    }
+
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline sqlite3_io_methods s_methods{};
+    static inline int (*s_realRead)(sqlite3_file*, void*, int, sqlite3_int64) = nullptr;
+    static inline int s_skipped = -1;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
@@ -73,6 +122,20 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
         Restart();
         EXPECT_EQ(Prefs::GetInt("gold"), 5);
         std::filesystem::remove(path + ".damaged");
+    }
+}
+
+TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
+    Prefs::SetInt("gold", 7);
+    // Each of the reads of a start in turn.
+    for (int skipped = 0; skipped < 12; ++skipped) {
+        {
+            const FailingRead failing(skipped);
+            Restart();
+            Prefs::Find("gold");  // The store opens at its first use.
+        }
+        EXPECT_FALSE(FileExists(m_dataDir.Path() + "/prefs.db.damaged")) << skipped;
+        EXPECT_EQ(Prefs::GetInt("gold"), 7) << skipped;
     }
 }
 
