@@ -26,8 +26,11 @@ std::optional<Record> JsonDataManager::ReadJsonData(std::string_view name) const
     const std::string path = PathOf(name);
     if (!engine::RecordFiles::Exists(path)) return std::nullopt;
     engine::Log("文件存在:{}", path);
-    // A file too large to be one of ours reads as nothing, and so counts as damaged.
-    auto record = engine::FromJson<Record>(engine::RecordFiles::Read(path).value_or(""));
+    // One that cannot be read now is no damage: it stays as it is, and nothing of this run is saved over it.
+    const std::optional<std::string> bytes = engine::RecordFiles::Read(path);
+    if (!bytes) return std::nullopt;
+    // A file too large to be one of ours reads as empty, and so counts as damaged.
+    auto record = engine::FromJson<Record>(*bytes);
     if (!record) engine::SetFileAside(path);
     return record;
 }

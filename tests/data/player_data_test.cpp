@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "data/const.h"
 #include "data/json_save_opera.h"
@@ -156,6 +160,46 @@ TEST_F(PlayerDataTest, ARecordThatDoesNotReadIsSetAsideAndStartsAfresh) {
     EXPECT_EQ(Progress().GetRoleAttribute(RoleIdOf(role)).CurLevel, 0);
     EXPECT_TRUE(engine::FileExists(huge + ".damaged"));
     EXPECT_EQ(Logged("set aside"), role + 1);
+}
+
+TEST_F(PlayerDataTest, ARecordThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+    const std::string file = m_dataDir.Path() + "/UserIdRoleAttribute_1006.json";
+    const std::string saved = R"({"ID":1006,"CurLevel":3,"CurDebris":0})";
+    // Faults that pass: a folder short of descriptors for a moment, and a name that cannot be looked up now.
+    const std::pair<const char*, std::function<void(bool)>> faults[] = {
+        {"no descriptor is free",
+         [limit = rlimit{}](bool isOn) mutable {
+             if (isOn) getrlimit(RLIMIT_NOFILE, &limit);
+             const rlimit none{0, limit.rlim_max};
+             setrlimit(RLIMIT_NOFILE, isOn ? &none : &limit);
+         }},
+        {"the name leads round in a loop",
+         [&file, &saved](bool isOn) {
+             if (isOn) {
+                 std::filesystem::remove(file);
+                 std::filesystem::create_symlink(file, file);
+             } else if (std::filesystem::is_symlink(file)) {
+                 std::filesystem::remove(file);
+                 std::ofstream(file) << saved;
+             }
+         }},
+    };
+    int run = 0;
+    for (const auto& [fault, turn] : faults) {
+        m_dataDir.Write("UserIdRoleAttribute_1006.json", saved);
+        Data().SetGold(5);
+        Restart();
+        turn(true);
+        EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 0) << fault;
+        Data().SetGold(6);
+        Progress().AddPropCount(RolePropsType::Shield, 1);
+        turn(false);
+        EXPECT_EQ(Logged("will not be saved"), ++run) << fault;
+        Restart();
+        EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 3) << fault;
+        EXPECT_EQ(Prefs::GetInt("MyMoney"), 5) << fault;
+        EXPECT_FALSE(engine::FileExists(file + ".damaged")) << fault;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,7 +39,18 @@ bool Replace(const std::string& path, std::string_view bytes, bool isSynced) {
 File CreateFile(const std::string& path) {
     std::error_code ignored;  // Opening the file reports it.
     fs::create_directories(fs::path(path).parent_path(), ignored);
-    return File(std::fopen(path.c_str(), "wbe"));
+    // Only a plain file of its own is written: a pipe under the name would hold the write until something reads it,
+    // and a link would take the bytes elsewhere. Either fails here, and removing the temporary file frees the name.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    File file(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "wb") : nullptr);
+    if (!file) {
+        const int error = S_ISREG(status.st_mode) ? errno : EINVAL;
+        close(descriptor);
+        errno = error;
+    }
+    return file;
 }
 
 bool FileExists(const std::string& path) {
@@ -46,14 +59,33 @@ bool FileExists(const std::string& path) {
 }
 
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes) {
-    std::error_code error;
+    std::error_code ignored;
+    return ReadFile(path, mostBytes, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes, std::error_code& error) {
     const std::uintmax_t size = fs::file_size(path, error);
-    const File file(error || size > mostBytes ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file) return std::nullopt;
+    if (!error && size > mostBytes) error = std::make_error_code(std::errc::file_too_large);
+    const File file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (!file) {
+        if (!error) error = {errno, std::generic_category()};
+        return std::nullopt;
+    }
 
     std::string bytes(size, '\0');
-    if (std::fread(bytes.data(), 1, size, file.get()) != size) return std::nullopt;
-    return bytes;
+    std::size_t done = 0;
+    while (done < size) {
+        const std::size_t count = std::fread(bytes.data() + done, 1, size - done, file.get());
+        done += count;
+        if (count > 0) continue;
+        // A signal can cut a read short; only an end or another error stops it.
+        if (!std::ferror(file.get()) || errno != EINTR) break;
+        std::clearerr(file.get());
+    }
+    if (done == size) return bytes;
+    error = std::ferror(file.get()) ? std::error_code(errno, std::generic_category())
+                                    : std::make_error_code(std::errc::io_error);
+    return std::nullopt;
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }

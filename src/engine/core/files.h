@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole-file reading and writing. Bytes travel as `std::string`. Usable from any thread.
 namespace engine {
@@ -19,12 +20,16 @@ struct FileCloser {
 /// An open file that closes itself.
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-/// Makes the file's folder and opens the file anew for writing. Null when either fails.
+/// Makes the file's folder and opens the file anew for writing. Null when either fails, and when the name holds
+/// anything but a plain file: a link, a pipe or a device.
 File CreateFile(const std::string& path);
 
 /// Nothing when the file is missing, unreadable or larger than `mostBytes`, which is then not read at all.
 std::optional<std::string> ReadFile(const std::string& path,
                                     std::uintmax_t mostBytes = std::numeric_limits<std::uintmax_t>::max());
+/// The same, telling why there is nothing: `std::errc::no_such_file_or_directory` for a missing file,
+/// `std::errc::file_too_large` for one larger than `mostBytes`, or what the system reported.
+std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes, std::error_code& error);
 
 /// Creates the folder, writes a temporary file, flushes it and renames it over `path`: a kill or a full disk
 /// leaves the old file or the new one, never half of one. A failure is logged and gives false.

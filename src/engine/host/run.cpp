@@ -1,5 +1,7 @@
 #include "engine/host/run.h"
 
+#include <csignal>
+
 #include "engine/core/frame_time.h"
 #include "engine/core/run_local.h"
 #include "engine/host/engine_components.h"
@@ -21,6 +23,9 @@ Run::Run(RunSettings settings) {
     // Whatever was asked for outside a run was made without these settings.
     DropRunLocals();
     RunLocal<RunSettings>() = std::move(settings);
+    // A file that reaches the size limit of the process is then a write that fails, which a save survives as it
+    // does a full disk, rather than the end of the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     RegisterEngineComponents();
 }
 

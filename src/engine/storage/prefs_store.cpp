@@ -32,9 +32,12 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-/// A store can read well and still be damaged so that it refuses or loses what is written to it.
+/// A store can read well and still be damaged so that it refuses or loses what is written to it. A read that the disk
+/// fails on the way fails the check too, so only a second check that fails as well tells of damage.
 void RequireIntact(SQLite::Database& database) {
-    if (database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok") return;
+    for (int check = 0; check < 2; ++check) {
+        if (database.execAndGet("PRAGMA integrity_check(1)").getString() == "ok") return;
+    }
     throw SQLite::Exception("the file fails its integrity check", SQLITE_CORRUPT);
 }
 
@@ -160,8 +163,7 @@ void PrefsStore::Complete() {
     } catch (const SQLite::Exception& error) {
         // Saving over rows that were never put in place would let the preferences get ahead of the record files.
         LogError("Cannot read {}: {}", m_path, error.what());
-        LogWarning("Preferences will not be saved in this run");
-        m_database.reset();
+        SaveNothingMore();
         return;
     }
     try {
@@ -176,6 +178,13 @@ void PrefsStore::Complete() {
     Place(files);
     m_writer.AwaitPlaced();
     Commit();
+}
+
+void PrefsStore::SaveNothingMore() {
+    if (!m_database) return;
+    LogWarning("Preferences will not be saved in this run");
+    m_database.reset();
+    m_onSaved.clear();
 }
 
 const std::string* PrefsStore::Find(std::string_view key) const {

@@ -44,6 +44,10 @@ public:
     /// commit has succeeded. Only a file directly in the data folder is saved; any other is refused with a log line.
     void SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
+    /// Saves nothing from now on in this run, for a saved file that could not be read: no unit may reach the disk
+    /// without it. Logged.
+    void SaveNothingMore();
+
     /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
     /// hold in memory and go with the next unit that is saved.
     void Commit();

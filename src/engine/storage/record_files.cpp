@@ -1,19 +1,41 @@
 #include "engine/storage/record_files.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/storage/prefs_store.h"
 
 namespace engine::RecordFiles {
 
 // Asking the store first also finishes a save that a kill cut short, before the first file is read.
-bool Exists(const std::string& path) { return RunLocal<PrefsStore>().FindFile(path) || FileExists(path); }
+bool Exists(const std::string& path) {
+    if (RunLocal<PrefsStore>().FindFile(path)) return true;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    // A file that cannot even be looked at may well hold a record; reading it tells.
+    return std::filesystem::is_regular_file(status) ||
+           (error && status.type() != std::filesystem::file_type::not_found);
+}
 
 std::optional<std::string> Read(const std::string& path) {
-    if (const std::string* saved = RunLocal<PrefsStore>().FindFile(path)) return *saved;
-    return ReadFile(path, kMostBytes);
+    PrefsStore& store = RunLocal<PrefsStore>();
+    if (const std::string* saved = store.FindFile(path)) return *saved;
+    std::error_code error;
+    std::optional<std::string> bytes = ReadFile(path, kMostBytes, error);
+    if (error == std::errc::file_too_large) return std::string();
+    // Where the name holds something other than a file, such as a folder, there is no record either.
+    if (bytes || error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
+        error == std::errc::not_supported) {
+        return bytes;
+    }
+    // The file may be sound and readable at the next start. What this run would make in its place must not be saved
+    // over it, nor preferences that would then be ahead of it.
+    LogError("Cannot read {}: {}", path, error.message());
+    store.SaveNothingMore();
+    return std::nullopt;
 }
 
 void Write(const std::string& path, std::string_view bytes, std::function<void()> onSaved) {

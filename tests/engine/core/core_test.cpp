@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
@@ -109,6 +114,35 @@ TEST_F(Core, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(Logged("Cannot write"), 1);
     EXPECT_TRUE(WriteFileAtomically(path, "new"));
+}
+
+TEST_F(Core, AWriteTakesOnlyAPlainFileOfItsOwnForItsTemporaryOne) {
+    const std::string path = m_dataDir.Path() + "/save.json";
+    const std::string elsewhere = m_dataDir.Write("elsewhere.json", "elsewhere");
+    int reader = -1;
+    // What a crash, a second copy or a tampered folder can leave under the temporary name. The pipe has a reader, so
+    // that a write which opens it does not wait for ever.
+    const std::pair<const char*, std::function<void(const std::string&)>> leftovers[] = {
+        {"a pipe",
+         [&reader](const std::string& temporary) {
+             mkfifo(temporary.c_str(), 0600);
+             reader = open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         }},
+        {"a link out of the folder",
+         [&elsewhere](const std::string& temporary) { std::filesystem::create_symlink(elsewhere, temporary); }},
+    };
+    for (const auto& [leftover, make] : leftovers) {
+        m_dataDir.Write("save.json", "old");
+        make(path + ".tmp");
+
+        EXPECT_FALSE(ReplaceFile(path, "new")) << leftover;
+        EXPECT_TRUE(ReplaceFile(path, "new")) << leftover;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << leftover;
+        EXPECT_EQ(ReadFile(path), "new") << leftover;
+    }
+    close(reader);
+    EXPECT_EQ(ReadFile(elsewhere), "elsewhere");
+    EXPECT_EQ(Logged("Cannot write"), 2);
 }
 
 TEST_F(Core, AFileThatCannotBeFlushedIsLogged) {

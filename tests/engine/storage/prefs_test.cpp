@@ -1,12 +1,16 @@
 #include "engine/storage/prefs.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/files.h"
 #include "engine/storage/record_files.h"
@@ -34,6 +38,53 @@ public:
 private:
     void (*m_handler)(int);
     rlimit m_limit{};
+};
+
+/// While it lives, one read of a database's main file fails, as a disk that is having trouble fails it: the read after
+/// the first `skipped` ones.
+class FailingRead {
+public:
+    explicit FailingRead(int skipped) {
+        s_skipped = skipped;
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "failing-read";
+        s_vfs.xOpen = Open;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~FailingRead() {
+        // A database opened meanwhile goes on with it, reading as the real one does.
+        s_skipped = -1;
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    FailingRead(const FailingRead&) = delete;
+    FailingRead& operator=(const FailingRead&) = delete;
+
+private:
+    /// The real file, with a copy of its methods in which reading can fail.
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = s_real->xOpen(s_real, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_MAIN_DB)) return result;
+        s_methods = *file->pMethods;
+        s_realRead = s_methods.xRead;
+        s_methods.xRead = Read;
+        // Mapped pages would be read without a call.
+        s_methods.xFetch = nullptr;
+        s_methods.iVersion = std::min(s_methods.iVersion, 2);
+        file->pMethods = &s_methods;
+        return SQLITE_OK;
+    }
+    static int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
+        if (s_skipped < 0 || s_skipped-- > 0) return s_realRead(file, buffer, size, offset);
+        return SQLITE_IOERR_READ;
+    }
+
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline sqlite3_io_methods s_methods{};
+    static inline int (*s_realRead)(sqlite3_file*, void*, int, sqlite3_int64) = nullptr;
+    static inline int s_skipped = -1;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
@@ -74,6 +125,20 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
     }
 }
 
+TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
+    Prefs::SetInt("gold", 7);
+    // Each of the reads of a start in turn.
+    for (int skipped = 0; skipped < 12; ++skipped) {
+        {
+            const FailingRead failing(skipped);
+            Restart();
+            Prefs::Find("gold");  // The store opens at its first use.
+        }
+        EXPECT_FALSE(FileExists(m_dataDir.Path() + "/prefs.db.damaged")) << skipped;
+        EXPECT_EQ(Prefs::GetInt("gold"), 7) << skipped;
+    }
+}
+
 TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
     Prefs::SetInt("gold", 5);
     {
@@ -88,6 +153,23 @@ TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Prefs::GetInt("level"), 2);
+}
+
+TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
+    const auto saveBeyondTheLimit = [this] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        Restart();
+        const rlimit none{0, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &none);
+        Prefs::SetString("gold", std::string(64 << 10, '7'));
+        std::_Exit(Prefs::GetString("gold").size() == 64 << 10 ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    // In a process of its own, since one that the limit ends ends the test. Started afresh rather than forked, so
+    // that the save writer's thread is there.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
