@@ -4,8 +4,6 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 
 #include "data/const.h"
 #include "data/json_save_opera.h"
@@ -159,47 +157,34 @@ TEST_F(PlayerDataTest, ARecordThatDoesNotReadIsSetAsideAndStartsAfresh) {
     std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
     EXPECT_EQ(Progress().GetRoleAttribute(RoleIdOf(role)).CurLevel, 0);
     EXPECT_TRUE(engine::FileExists(huge + ".damaged"));
+    // One that the system will never read, here a name that leads round in a loop, holds no later save back.
+    const std::string loop = m_dataDir.Path() + fmt::format("/UserIdRoleAttribute_{}.json", RoleIdOf(++role));
+    std::filesystem::create_symlink(loop, loop);
+    EXPECT_EQ(Progress().GetRoleAttribute(RoleIdOf(role)).CurLevel, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(loop + ".damaged"));
     EXPECT_EQ(Logged("set aside"), role + 1);
+    EXPECT_EQ(Logged("will not be saved"), 0);
 }
 
-TEST_F(PlayerDataTest, ARecordThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
-    const std::string file = m_dataDir.Path() + "/UserIdRoleAttribute_1006.json";
-    const std::string saved = R"({"ID":1006,"CurLevel":3,"CurDebris":0})";
-    // Faults that pass: a folder short of descriptors for a moment, and a name that cannot be looked up now.
-    const std::pair<const char*, std::function<void(bool)>> faults[] = {
-        {"no descriptor is free",
-         [limit = rlimit{}](bool isOn) mutable {
-             if (isOn) getrlimit(RLIMIT_NOFILE, &limit);
-             const rlimit none{0, limit.rlim_max};
-             setrlimit(RLIMIT_NOFILE, isOn ? &none : &limit);
-         }},
-        {"the name leads round in a loop",
-         [&file, &saved](bool isOn) {
-             if (isOn) {
-                 std::filesystem::remove(file);
-                 std::filesystem::create_symlink(file, file);
-             } else if (std::filesystem::is_symlink(file)) {
-                 std::filesystem::remove(file);
-                 std::ofstream(file) << saved;
-             }
-         }},
-    };
-    int run = 0;
-    for (const auto& [fault, turn] : faults) {
-        m_dataDir.Write("UserIdRoleAttribute_1006.json", saved);
-        Data().SetGold(5);
-        Restart();
-        turn(true);
-        EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 0) << fault;
-        Data().SetGold(6);
-        Progress().AddPropCount(RolePropsType::Shield, 1);
-        turn(false);
-        EXPECT_EQ(Logged("will not be saved"), ++run) << fault;
-        Restart();
-        EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 3) << fault;
-        EXPECT_EQ(Prefs::GetInt("MyMoney"), 5) << fault;
-        EXPECT_FALSE(engine::FileExists(file + ".damaged")) << fault;
-    }
+TEST_F(PlayerDataTest, ARecordThatCannotBeReadForWantOfDescriptorsIsLeftAsItIsAndNothingIsSavedOverIt) {
+    const std::string file =
+        m_dataDir.Write("UserIdRoleAttribute_1006.json", R"({"ID":1006,"CurLevel":3,"CurDebris":0})");
+    Data().SetGold(5);
+    Restart();
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit none{0, limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 0);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    Data().SetGold(6);
+    Progress().AddPropCount(RolePropsType::Shield, 1);
+    EXPECT_EQ(Logged("will not be saved"), 1);
+
+    Restart();
+    EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 3);
+    EXPECT_EQ(Prefs::GetInt("MyMoney"), 5);
+    EXPECT_FALSE(engine::FileExists(file + ".damaged"));
 }
 
 }  // namespace

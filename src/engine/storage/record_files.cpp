@@ -9,6 +9,16 @@
 #include "engine/storage/prefs_store.h"
 
 namespace engine::RecordFiles {
+namespace {
+
+/// A shortage of the process's own means, which passes and says nothing of the file.
+bool IsPassing(const std::error_code& error) {
+    return error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system ||
+           error == std::errc::not_enough_memory || error == std::errc::resource_unavailable_try_again ||
+           error == std::errc::interrupted;
+}
+
+}  // namespace
 
 // Asking the store first also finishes a save that a kill cut short, before the first file is read.
 bool Exists(const std::string& path) {
@@ -27,13 +37,22 @@ std::optional<std::string> Read(const std::string& path) {
     std::optional<std::string> bytes = ReadFile(path, kMostBytes, error);
     if (error == std::errc::file_too_large) return std::string();
     // Where the name holds something other than a file, such as a folder, there is no record either.
-    if (bytes || error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
-        error == std::errc::not_supported) {
-        return bytes;
-    }
-    // The file may be sound and readable at the next start. What this run would make in its place must not be saved
-    // over it, nor preferences that would then be ahead of it.
+    const auto isAbsent = [&error] {
+        return error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
+               error == std::errc::not_supported;
+    };
+    // A disk can fail one read and serve the next.
+    if (!bytes && !isAbsent() && !IsPassing(error)) bytes = ReadFile(path, kMostBytes, error);
+    if (bytes || isAbsent()) return bytes;
+
     LogError("Cannot read {}: {}", path, error.message());
+    if (!IsPassing(error)) {
+        // What the system refuses twice (no access, a failing disk, a link that loops) reads as damaged: the file is
+        // set aside, where it can still be rescued, rather than hold back the saves of every later run.
+        return std::string();
+    }
+    // The file may well be sound and readable at the next start. What this run would make in its place must not be
+    // saved over it, nor preferences that would then be ahead of it.
     store.SaveNothingMore();
     return std::nullopt;
 }
