@@ -5,9 +5,9 @@ set -euo pipefail
 
 game=$(realpath "$1")
 work=$(mktemp -d)
-pid=
+pid= first=
 # Each game leads a process group of its own, so that what it started (its box) ends with it.
-trap '[[ -z $pid ]] || kill -KILL -- -"$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'for game in $pid $first; do kill -KILL -- -"$game" 2>/dev/null; done; rm -rf "$work"' EXIT
 
 export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL=
 # No sound device can be opened this way, whatever the machine has.
@@ -16,7 +16,7 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
     echo "window test: $1" >&2
-    cat "$work/log" >&2
+    cat "$work/log" "$work/game.log" >&2 2>/dev/null
     exit 1
 }
 
@@ -52,15 +52,14 @@ tells() {
 }
 
 has_box() { ! has_ended && xwininfo -root -children | grep -q '"Morvat"'; }
-# The box stands centred across the screen, in its upper half; Return closes it where the pointer is over it.
+# Presses the box's button, which stands in the middle of its foot; the box is the game's topmost window, which comes
+# first in the list.
 close_box() {
-    local y
-    for y in $(seq 100 20 540); do
-        xdotool mousemove --sync 960 "$y" key Return
-        sleep 0.05
-        has_ended && return
-    done
-    return 1
+    local line
+    line=$(xwininfo -root -children | grep '"Morvat"' | head -1)
+    [[ $line =~ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+) ]] || return 1
+    xdotool mousemove --sync $((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((BASH_REMATCH[4] + BASH_REMATCH[2] - 28)) click 1
+    eventually has_ended
 }
 
 find_window() { window=$(xdotool search --onlyvisible --pid "$pid" --name '^Morvat$'); }
@@ -80,18 +79,24 @@ mkdir "$work/cut" && cp -r "$install/install.list" "$install/resources" "$instal
 truncate -s 100 "$work/cut/resources/Font/Common/numCommon.font"
 tells "The content file resources/Font/Common/numCommon.font is cut short" "$work/cut/bin/morvat"
 
-setsid "$game" 2>"$work/log" &
+setsid "$game" 2>"$work/game.log" &
 pid=$!
 eventually find_window || fail "no window opened"
 # At the first size, the point that is clicked lies below the window.
 xdotool windowsize --sync "$window" 1024 768
 is_in_main_scene && fail "the game started by itself"
 eventually click_start || fail "the start button did not take the click"
+# A second copy on the same data folder would save over the first one's steps: it says so and ends, and the first
+# plays on.
+first=$pid
+tells "already running with the data folder" "$game"
+pid=$first first=
+has_ended && fail "the second copy ended the first"
 
 # There is no window manager here to press the close button; this signal arrives as the same request to quit.
 kill -TERM "$pid"
 eventually has_ended || fail "the game did not end"
 wait "$pid" || fail "the game ended with status $?"
 pid=
-[[ $(grep -c -e ALSA -e sound "$work/log") == 1 ]] || fail "the missing sound device did not take one line"
+[[ $(grep -c -e ALSA -e sound "$work/game.log") == 1 ]] || fail "the missing sound device did not take one line"
 echo "window test: passed"

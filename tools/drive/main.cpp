@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "engine/storage/data_folder_lock.h"
 
 /// morvat-drive [SCRIPT]: plays the game by a script, or by standard input without one.
 int main(int argc, char** argv) try {
@@ -11,7 +12,9 @@ int main(int argc, char** argv) try {
         file.open(argv[1]);
         if (!file) throw std::invalid_argument(std::string("cannot read ") + argv[1]);
     }
-    drive::Driver(engine::RunSettings::FromEnvironment(), std::cout).Play(argc == 2 ? file : std::cin);
+    engine::RunSettings settings = engine::RunSettings::FromEnvironment();
+    const engine::DataFolderLock lock(settings.dataDir);
+    drive::Driver(std::move(settings), std::cout).Play(argc == 2 ? file : std::cin);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
