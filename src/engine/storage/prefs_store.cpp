@@ -77,6 +77,8 @@ PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder +
     std::filesystem::create_directories(Settings().dataDir, ignored);
 
     Opening opening = Open();
+    // A disk can fail one read and serve the next; a folder that refuses writing refuses it twice.
+    if (opening == Opening::Refused) opening = Open();
     if (opening == Opening::Damaged && SetFileAside(m_path)) {
         if (FileExists(m_path + "-wal")) SetFileAside(m_path + "-wal");
         opening = Open();

@@ -127,16 +127,19 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
 
 TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
     Prefs::SetInt("gold", 7);
-    // Each of the reads of a start in turn.
+    // Each of the reads of a start in turn. The run goes on to save as well.
     for (int skipped = 0; skipped < 12; ++skipped) {
         {
             const FailingRead failing(skipped);
             Restart();
-            Prefs::Find("gold");  // The store opens at its first use.
+            EXPECT_EQ(Prefs::GetInt("gold"), 7 + skipped) << skipped;  // The store opens at its first use.
         }
+        Prefs::SetInt("gold", 8 + skipped);
+        Restart();
         EXPECT_FALSE(FileExists(m_dataDir.Path() + "/prefs.db.damaged")) << skipped;
-        EXPECT_EQ(Prefs::GetInt("gold"), 7) << skipped;
+        EXPECT_EQ(Prefs::GetInt("gold"), 8 + skipped) << skipped;
     }
+    EXPECT_EQ(Logged("will not be saved"), 0);
 }
 
 TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
