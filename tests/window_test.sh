@@ -7,7 +7,7 @@ game=$(realpath "$1")
 work=$(mktemp -d)
 pid= first=
 # Each game leads a process group of its own, so that what it started (its box) ends with it.
-trap 'for game in $pid $first; do kill -KILL -- -"$game" 2>/dev/null; done; rm -rf "$work"' EXIT
+trap 'for group in $pid $first; do kill -KILL -- -"$group" 2>/dev/null; done; rm -rf "$work"' EXIT
 
 export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL=
 # No sound device can be opened this way, whatever the machine has.
@@ -51,12 +51,13 @@ tells() {
     [[ $status == 1 ]] || fail "expected status 1 after '$1', got status $status"
 }
 
-has_box() { ! has_ended && xwininfo -root -children | grep -q '"Morvat"'; }
-# Presses the box's button, which stands in the middle of its foot; the box is the game's topmost window, which comes
-# first in the list.
+# The top-level windows named for the game, topmost first, but for the window of a game that plays on.
+boxes() { xwininfo -root -children | grep '"Morvat"' | grep -v "^ *$(printf '0x%x' "${window:-0}") " || true; }
+has_box() { ! has_ended && [[ -n $(boxes) ]]; }
+# Presses the box's button, which the library sets in the middle of the box's foot, 28 pixels up from its edge.
 close_box() {
     local line
-    line=$(xwininfo -root -children | grep '"Morvat"' | head -1)
+    line=$(boxes | head -1)
     [[ $line =~ ([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+) ]] || return 1
     xdotool mousemove --sync $((BASH_REMATCH[3] + BASH_REMATCH[1] / 2)) $((BASH_REMATCH[4] + BASH_REMATCH[2] - 28)) click 1
     eventually has_ended

@@ -171,6 +171,8 @@ TEST_F(PlayerDataTest, ARecordThatCannotBeReadForWantOfDescriptorsIsLeftAsItIsAn
         m_dataDir.Write("UserIdRoleAttribute_1006.json", R"({"ID":1006,"CurLevel":3,"CurDebris":0})");
     Data().SetGold(5);
     Restart();
+    // Another record is read first: the sanitizers check a type once, with descriptors of their own.
+    Progress().GetRoleAttribute(RoleIdOf(2));
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit none{0, limit.rlim_max};

@@ -6,22 +6,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
 #include "engine/core/guard.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
     std::error_code ignored;  // A folder that cannot be made cannot be saved in either.
     std::filesystem::create_directories(folder, ignored);
-    m_descriptor =
-        open((folder + "/morvat.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (m_descriptor < 0 || flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
-    const bool isHeld = errno == EWOULDBLOCK;
-    close(std::exchange(m_descriptor, -1));
-    if (isHeld) throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
+    // Holding needs no right to write the file, so a lock file left by another user still serves. A link or a pipe
+    // under its name is no lock file of ours, and is neither followed nor waited for.
+    const std::string path = folder + "/morvat.lock";
+    m_descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    const int error = errno;
+    if (m_descriptor >= 0) close(std::exchange(m_descriptor, -1));
+    if (error == EWOULDBLOCK)
+        throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
+    LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,
+               std::strerror(error));
 }
 
 DataFolderLock::~DataFolderLock() {

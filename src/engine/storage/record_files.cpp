@@ -1,5 +1,6 @@
 #include "engine/storage/record_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -11,11 +12,15 @@
 namespace engine::RecordFiles {
 namespace {
 
-/// A shortage of the process's own means, which passes and says nothing of the file.
+/// A fault that passes and says nothing of the file: the process short of descriptors or memory, a call cut short,
+/// or a folder on a network that answers again later.
 bool IsPassing(const std::error_code& error) {
-    return error == std::errc::too_many_files_open || error == std::errc::too_many_files_open_in_system ||
-           error == std::errc::not_enough_memory || error == std::errc::resource_unavailable_try_again ||
-           error == std::errc::interrupted;
+    if (error.category() != std::generic_category() && error.category() != std::system_category()) return false;
+    for (const int passing : {EMFILE, ENFILE, ENOMEM, EAGAIN, EINTR, ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN,
+                              EHOSTUNREACH, ECONNRESET, ENOLINK}) {
+        if (error.value() == passing) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -42,13 +47,16 @@ std::optional<std::string> Read(const std::string& path) {
                error == std::errc::not_supported;
     };
     // A disk can fail one read and serve the next.
-    if (!bytes && !isAbsent() && !IsPassing(error)) bytes = ReadFile(path, kMostBytes, error);
+    if (!bytes && !isAbsent()) {
+        LogWarning("Cannot read {} at the first try: {}", path, error.message());
+        bytes = ReadFile(path, kMostBytes, error);
+    }
     if (bytes || isAbsent()) return bytes;
 
     LogError("Cannot read {}: {}", path, error.message());
     if (!IsPassing(error)) {
-        // What the system refuses twice (no access, a failing disk, a link that loops) reads as damaged: the file is
-        // set aside, where it can still be rescued, rather than hold back the saves of every later run.
+        // What the system refuses twice for good (no access, a failing disk, a link that loops) reads as damaged: the
+        // file is set aside, where it can still be rescued, rather than hold back the saves of every later run.
         return std::string();
     }
     // The file may well be sound and readable at the next start. What this run would make in its place must not be
