@@ -99,6 +99,10 @@ PrefsStore::~PrefsStore() {
 PrefsStore::Opening PrefsStore::Open() try {
     auto database =
         std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    // A file that the system would not open for writing is opened for reading alone, where every save would fail.
+    if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
+        throw SQLite::Exception("the file opens for reading only", SQLITE_READONLY);
+    }
     database->exec(kPrepare);
     RequireIntact(*database);
     Load(*database);
@@ -160,13 +164,21 @@ std::string PrefsStore::NameOf(std::string_view path) const {
 void PrefsStore::Complete() {
     Files files;
     std::vector<std::string> refused;
-    try {
-        files = ReadFiles(*m_database, refused);
-    } catch (const SQLite::Exception& error) {
-        // Saving over rows that were never put in place would let the preferences get ahead of the record files.
-        LogError("Cannot read {}: {}", m_path, error.what());
-        SaveNothingMore();
-        return;
+    // As at opening, a disk can fail one read and serve the next.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            files = ReadFiles(*m_database, refused);
+            break;
+        } catch (const SQLite::Exception& error) {
+            LogError("Cannot read {}: {}", m_path, error.what());
+            if (attempt == 0) {
+                refused.clear();
+                continue;
+            }
+            // Saving over rows that were never put in place would let the preferences get ahead of the record files.
+            SaveNothingMore();
+            return;
+        }
     }
     try {
         SQLite::Statement drop(*m_database, "DELETE FROM files WHERE name = ?");

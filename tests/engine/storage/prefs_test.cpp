@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/storage/record_files.h"
@@ -41,7 +42,7 @@ private:
 };
 
 /// While it lives, one read of a database's main file fails, as a disk that is having trouble fails it: the read after
-/// the first `skipped` ones.
+/// the first `skipped` ones. A read is either of the file's bytes or of its size.
 class FailingRead {
 public:
     explicit FailingRead(int skipped) {
@@ -68,23 +69,61 @@ private:
         if (result != SQLITE_OK || !file->pMethods || !(flags & SQLITE_OPEN_MAIN_DB)) return result;
         s_methods = *file->pMethods;
         s_realRead = s_methods.xRead;
+        s_realSize = s_methods.xFileSize;
         s_methods.xRead = Read;
+        s_methods.xFileSize = Size;
         // Mapped pages would be read without a call.
         s_methods.xFetch = nullptr;
         s_methods.iVersion = std::min(s_methods.iVersion, 2);
         file->pMethods = &s_methods;
         return SQLITE_OK;
     }
+    static bool Fails() { return s_skipped >= 0 && s_skipped-- == 0; }
     static int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
-        if (s_skipped < 0 || s_skipped-- > 0) return s_realRead(file, buffer, size, offset);
-        return SQLITE_IOERR_READ;
+        return Fails() ? SQLITE_IOERR_READ : s_realRead(file, buffer, size, offset);
+    }
+    static int Size(sqlite3_file* file, sqlite3_int64* size) {
+        return Fails() ? SQLITE_IOERR_FSTAT : s_realSize(file, size);
     }
 
     static inline sqlite3_vfs s_vfs{};
     static inline sqlite3_vfs* s_real = nullptr;
     static inline sqlite3_io_methods s_methods{};
     static inline int (*s_realRead)(sqlite3_file*, void*, int, sqlite3_int64) = nullptr;
+    static inline int (*s_realSize)(sqlite3_file*, sqlite3_int64*) = nullptr;
     static inline int s_skipped = -1;
+};
+
+/// While it lives, the first opening of a database's main file gives it for reading only, as the system does when
+/// opening it for writing fails.
+class ReadOnlyOpening {
+public:
+    ReadOnlyOpening() {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "read-only-opening";
+        s_vfs.xOpen = Open;
+        s_isDue = true;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~ReadOnlyOpening() {
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    ReadOnlyOpening(const ReadOnlyOpening&) = delete;
+    ReadOnlyOpening& operator=(const ReadOnlyOpening&) = delete;
+
+private:
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        if ((flags & SQLITE_OPEN_MAIN_DB) && std::exchange(s_isDue, false)) {
+            flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        }
+        return s_real->xOpen(s_real, name, file, flags, outFlags);
+    }
+
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline bool s_isDue = false;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
@@ -128,7 +167,7 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
 TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
     Prefs::SetInt("gold", 7);
     // Each of the reads of a start in turn. The run goes on to save as well.
-    for (int skipped = 0; skipped < 12; ++skipped) {
+    for (int skipped = 0; skipped < 24; ++skipped) {
         {
             const FailingRead failing(skipped);
             Restart();
@@ -140,6 +179,20 @@ TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
         EXPECT_EQ(Prefs::GetInt("gold"), 8 + skipped) << skipped;
     }
     EXPECT_EQ(Logged("will not be saved"), 0);
+}
+
+TEST_F(PrefsTest, AStoreThatOpensForReadingOnlyIsOpenedAgain) {
+    Prefs::SetInt("gold", 7);
+    {
+        const ReadOnlyOpening readOnly;
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), 7);  // The store opens at its first use.
+    }
+    Prefs::SetInt("gold", 8);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 8);
+    EXPECT_EQ(Logged("will not be saved"), 0);
+    EXPECT_EQ(Logged("Cannot write"), 0);
 }
 
 TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
