@@ -108,17 +108,29 @@ std::optional<Entry> Summarise(const std::string& installDir, const std::string&
     return entry;
 }
 
-/// What is wrong with the file; empty when it is as listed.
-std::string FaultOf(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
+/// What is wrong with a file, or with the machine that reads it.
+struct Fault {
+    std::string text;
+    /// False where the machine is short of descriptors or memory, which building the content again would not mend.
+    bool isOfContent = true;
+};
+
+/// Empty when the file is as listed.
+Fault FaultOf(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
     const std::optional<Entry> found = Summarise(installDir, listed.path, buffer, listed.size);
-    if (!found) return "is missing or unreadable";
+    if (!found) {
+        const std::error_code error(errno, std::generic_category());
+        if (IsWantOfMeans(error)) return {fmt::format("cannot be opened: {}", error.message()), false};
+        return {"is missing or unreadable"};
+    }
     if (found->size < listed.size)
-        return fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size);
-    if (found->size != listed.size || found->crc != listed.crc) return "is damaged";
+        return {fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size)};
+    if (found->size != listed.size || found->crc != listed.crc) return {"is damaged"};
     return {};
 }
 
-[[noreturn]] void Fail(std::string_view what) {
+[[noreturn]] void Fail(std::string_view what, bool isOfContent = true) {
+    if (!isOfContent) throw FatalError(std::string(what));
     throw FatalError(fmt::format("{}; build the game's content again", what));
 }
 
@@ -137,7 +149,10 @@ std::string DescribeInstall(const std::string& installDir, const std::vector<std
 
 void CheckInstall(const std::string& installDir) {
     const std::string listPath = installDir + "/" + std::string(kInstallListName);
-    const std::optional<std::string> list = ReadFile(listPath, kMostListBytes);
+    std::error_code error;
+    const std::optional<std::string> list = ReadFile(listPath, kMostListBytes, error);
+    if (IsWantOfMeans(error))
+        Fail(fmt::format("The game cannot read {}: {}", kInstallListName, error.message()), false);
     if (!list && !FileExists(listPath)) {
         Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
     }
@@ -145,7 +160,7 @@ void CheckInstall(const std::string& installDir) {
     if (!entries) Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName));
 
     // Each reader takes the next file; the first fault in the list's order is the one reported.
-    std::vector<std::string> faults(entries->size());
+    std::vector<Fault> faults(entries->size());
     std::atomic<std::size_t> next = 0;
     const auto read = [&] {
         std::vector<char> buffer(kBufferBytes);
@@ -162,10 +177,10 @@ void CheckInstall(const std::string& installDir) {
         }
         read();
     }
-    const auto fault = std::ranges::find_if(faults, [](const std::string& text) { return !text.empty(); });
+    const auto fault = std::ranges::find_if(faults, [](const Fault& found) { return !found.text.empty(); });
     if (fault != faults.end()) {
         const Entry& entry = (*entries)[static_cast<std::size_t>(fault - faults.begin())];
-        Fail(fmt::format("The content file {} {}", entry.path, *fault));
+        Fail(fmt::format("The content file {} {}", entry.path, fault->text), fault->isOfContent);
     }
 }
 

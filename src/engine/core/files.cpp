@@ -89,6 +89,11 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t most
     return std::nullopt;
 }
 
+bool IsWantOfMeans(const std::error_code& error) {
+    const bool isErrno = error.category() == std::generic_category() || error.category() == std::system_category();
+    return isErrno && (error.value() == EMFILE || error.value() == ENFILE || error.value() == ENOMEM);
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }
 
 bool MoveFileAtomically(const std::string& file, const std::string& path) {

@@ -31,6 +31,9 @@ std::optional<std::string> ReadFile(const std::string& path,
 /// `std::errc::file_too_large` for one larger than `mostBytes`, or what the system reported.
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes, std::error_code& error);
 
+/// The process or the system is short of descriptors or memory: a fault of the moment, which says nothing of the file.
+bool IsWantOfMeans(const std::error_code& error);
+
 /// Creates the folder, writes a temporary file, flushes it and renames it over `path`: a kill or a full disk
 /// leaves the old file or the new one, never half of one. A failure is logged and gives false.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);

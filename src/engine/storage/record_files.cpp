@@ -15,9 +15,10 @@ namespace {
 /// A fault that passes and says nothing of the file: the process short of descriptors or memory, a call cut short,
 /// or a folder on a network that answers again later.
 bool IsPassing(const std::error_code& error) {
+    if (IsWantOfMeans(error)) return true;
     if (error.category() != std::generic_category() && error.category() != std::system_category()) return false;
-    for (const int passing : {EMFILE, ENFILE, ENOMEM, EAGAIN, EINTR, ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN,
-                              EHOSTUNREACH, ECONNRESET, ENOLINK}) {
+    for (const int passing :
+         {EAGAIN, EINTR, ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK}) {
         if (error.value() == passing) return true;
     }
     return false;

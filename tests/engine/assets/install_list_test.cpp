@@ -1,6 +1,7 @@
 #include "engine/assets/install_list.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -93,6 +94,29 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
         test.damage(install.Path() + "/" + test.target);
         EXPECT_THAT([&] { CheckInstall(install.Path()); }, ThrowsMessage<FatalError>(HasSubstr(test.message)));
     }
+}
+
+TEST(InstallList, AMachineShortOfDescriptorsIsToldApartFromDamage) {
+    const support::TempDir install;
+    install.Write("resources/A.bytes", "bytes");
+    install.Write(std::string(kInstallListName), DescribeInstall(install.Path(), {"resources/A.bytes"}));
+    fs::remove(install.Path() + "/resources/A.bytes");
+    EXPECT_THAT([&] { CheckInstall(install.Path()); },
+                ThrowsMessage<FatalError>(HasSubstr("missing or unreadable; build the game's content again")));
+
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit none{0, limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    std::string message;
+    try {
+        CheckInstall(install.Path());
+    } catch (const FatalError& error) {
+        message = error.what();
+    }
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_THAT(message, HasSubstr("The game cannot read install.list: Too many open files"));
+    EXPECT_THAT(message, testing::Not(HasSubstr("build")));
 }
 
 }  // namespace
