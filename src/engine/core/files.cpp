@@ -73,13 +73,16 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t most
     }
 
     std::string bytes(size, '\0');
-    // A signal can cut a read short; only an end, another error, or signals that never let it through stop it.
+    // A signal can cut a read short; only an end, another error, or signals that let nothing more through stop it.
     constexpr int kMostInterruptions = 100;
     std::size_t done = 0;
     for (int interruptions = 0; done < size;) {
         const std::size_t count = std::fread(bytes.data() + done, 1, size - done, file.get());
         done += count;
-        if (count > 0) continue;
+        if (count > 0) {
+            interruptions = 0;
+            continue;
+        }
         if (!std::ferror(file.get()) || errno != EINTR || ++interruptions == kMostInterruptions) break;
         std::clearerr(file.get());
     }

@@ -18,13 +18,23 @@ namespace engine {
 DataFolderLock::DataFolderLock(const std::string& folder) {
     std::error_code ignored;  // A folder that cannot be made cannot be saved in either.
     std::filesystem::create_directories(folder, ignored);
-    // Holding needs no right to write the file, so a lock file left by another user still serves. A link or a pipe
-    // under its name is no lock file of ours, and is neither followed nor waited for.
+    // A link or a pipe under its name is no lock file of ours, and is neither followed nor waited for. Some network
+    // file systems lock only a file opened for writing; elsewhere one left by another user, which this one may only
+    // read, serves as well.
     const std::string path = folder + "/morvat.lock";
-    m_descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-    if (m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    m_descriptor = open(path.c_str(), O_RDWR | kFlags, 0644);
+    if (m_descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        m_descriptor = open(path.c_str(), O_RDONLY | kFlags, 0644);
+    }
+    if (m_descriptor < 0) {
+        LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,
+                   std::strerror(errno));
+        return;
+    }
+    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
-    if (m_descriptor >= 0) close(std::exchange(m_descriptor, -1));
+    close(std::exchange(m_descriptor, -1));
     if (error == EWOULDBLOCK)
         throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
     LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,

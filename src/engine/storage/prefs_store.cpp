@@ -32,6 +32,13 @@ bool MeansDamage(const SQLite::Exception& error) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+/// A disk can fail one call and serve the next, and another process can hold the file for a moment. A file that opens
+/// for reading only may have failed to open for writing the same way.
+bool MayPass(const SQLite::Exception& error) {
+    const int kind = error.getErrorCode() & 0xff;
+    return kind == SQLITE_IOERR || kind == SQLITE_BUSY || kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY;
+}
+
 /// A store can read well and still be damaged so that it refuses or loses what is written to it. A read that the disk
 /// fails on the way fails the check too, so only a second check that fails as well tells of damage.
 void RequireIntact(SQLite::Database& database) {
@@ -76,12 +83,11 @@ PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder +
     std::error_code ignored;  // Opening the file reports it.
     std::filesystem::create_directories(Settings().dataDir, ignored);
 
-    Opening opening = Open();
-    // A disk can fail one read and serve the next; a folder that refuses writing refuses it twice.
-    if (opening == Opening::Refused) opening = Open();
+    Opening opening = Open(false);
+    if (opening == Opening::Retry) opening = Open(true);
     if (opening == Opening::Damaged && SetFileAside(m_path)) {
         if (FileExists(m_path + "-wal")) SetFileAside(m_path + "-wal");
-        opening = Open();
+        opening = Open(true);
     }
     if (opening == Opening::Refused) ReadWithoutWriting();
     if (opening == Opening::Done) Complete();
@@ -96,21 +102,30 @@ PrefsStore::~PrefsStore() {
     Commit();
 }
 
-PrefsStore::Opening PrefsStore::Open() try {
+PrefsStore::Opening PrefsStore::Open(bool isLastTry) try {
     auto database =
         std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    database->exec(kPrepare);
+    RequireIntact(*database);
     // A file that the system would not open for writing is opened for reading alone, where every save would fail.
+    // Damage is told first: a damaged file is set aside whether or not it can be written.
     if (sqlite3_db_readonly(database->getHandle(), "main") == 1) {
         throw SQLite::Exception("the file opens for reading only", SQLITE_READONLY);
     }
-    database->exec(kPrepare);
-    RequireIntact(*database);
     Load(*database);
     m_database = std::move(database);
     return Opening::Done;
 } catch (const SQLite::Exception& error) {
+    if (MeansDamage(error)) {
+        LogError("Cannot open {}: {}", m_path, error.what());
+        return Opening::Damaged;
+    }
+    if (!isLastTry && MayPass(error)) {
+        LogWarning("Cannot open {} at the first try: {}", m_path, error.what());
+        return Opening::Retry;
+    }
     LogError("Cannot open {}: {}", m_path, error.what());
-    return MeansDamage(error) ? Opening::Damaged : Opening::Refused;
+    return Opening::Refused;
 }
 
 /// Even a reader of a logged database makes helper files, which a read-only folder or a full disk refuses. An
@@ -164,17 +179,17 @@ std::string PrefsStore::NameOf(std::string_view path) const {
 void PrefsStore::Complete() {
     Files files;
     std::vector<std::string> refused;
-    // As at opening, a disk can fail one read and serve the next.
     for (int attempt = 0;; ++attempt) {
         try {
             files = ReadFiles(*m_database, refused);
             break;
         } catch (const SQLite::Exception& error) {
-            LogError("Cannot read {}: {}", m_path, error.what());
-            if (attempt == 0) {
+            if (attempt == 0 && MayPass(error)) {
+                LogWarning("Cannot read {} at the first try: {}", m_path, error.what());
                 refused.clear();
                 continue;
             }
+            LogError("Cannot read {}: {}", m_path, error.what());
             // Saving over rows that were never put in place would let the preferences get ahead of the record files.
             SaveNothingMore();
             return;

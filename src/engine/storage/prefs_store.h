@@ -53,7 +53,8 @@ public:
     void Commit();
 
 private:
-    enum class Opening { Done, Damaged, Refused };
+    /// `Retry` is a refusal that may pass.
+    enum class Opening { Done, Damaged, Refused, Retry };
     /// Record files by path.
     using Files = std::map<std::string, std::string, std::less<>>;
     struct Unplaced {
@@ -61,7 +62,7 @@ private:
         std::uint64_t unit;
     };
 
-    Opening Open();
+    Opening Open(bool isLastTry);
     void ReadWithoutWriting();
     void Load(SQLite::Database& database);
     /// Puts in place the files of a unit that a kill interrupted.

@@ -12,16 +12,21 @@
 namespace engine::RecordFiles {
 namespace {
 
-/// A fault that passes and says nothing of the file: the process short of descriptors or memory, a call cut short,
-/// or a folder on a network that answers again later.
-bool IsPassing(const std::error_code& error) {
-    if (IsWantOfMeans(error)) return true;
+/// A folder on a network that does not answer now, and may later. Each try waits for the network's own time-out.
+bool IsOfNetwork(const std::error_code& error) {
     if (error.category() != std::generic_category() && error.category() != std::system_category()) return false;
-    for (const int passing :
-         {EAGAIN, EINTR, ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK}) {
-        if (error.value() == passing) return true;
+    for (const int fault : {ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK}) {
+        if (error.value() == fault) return true;
     }
     return false;
+}
+
+/// A fault that passes and says nothing of the file: the process short of descriptors or memory, a call cut short,
+/// or a folder on a network.
+bool IsPassing(const std::error_code& error) {
+    const bool isErrno = error.category() == std::generic_category() || error.category() == std::system_category();
+    return IsWantOfMeans(error) || IsOfNetwork(error) ||
+           (isErrno && (error.value() == EAGAIN || error.value() == EINTR));
 }
 
 }  // namespace
@@ -48,7 +53,7 @@ std::optional<std::string> Read(const std::string& path) {
                error == std::errc::not_supported;
     };
     // A disk can fail one read and serve the next.
-    if (!bytes && !isAbsent()) {
+    if (!bytes && !isAbsent() && !IsOfNetwork(error)) {
         LogWarning("Cannot read {} at the first try: {}", path, error.message());
         bytes = ReadFile(path, kMostBytes, error);
     }

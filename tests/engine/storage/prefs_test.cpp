@@ -47,6 +47,7 @@ class FailingRead {
 public:
     explicit FailingRead(int skipped) {
         s_skipped = skipped;
+        s_hasFired = false;
         s_real = sqlite3_vfs_find(nullptr);
         s_vfs = *s_real;
         s_vfs.zName = "failing-read";
@@ -61,6 +62,9 @@ public:
     }
     FailingRead(const FailingRead&) = delete;
     FailingRead& operator=(const FailingRead&) = delete;
+
+    /// False once `skipped` is past every read there was.
+    static bool HasFired() { return s_hasFired; }
 
 private:
     /// The real file, with a copy of its methods in which reading can fail.
@@ -78,7 +82,10 @@ private:
         file->pMethods = &s_methods;
         return SQLITE_OK;
     }
-    static bool Fails() { return s_skipped >= 0 && s_skipped-- == 0; }
+    static bool Fails() {
+        s_hasFired = s_hasFired || s_skipped == 0;
+        return s_skipped >= 0 && s_skipped-- == 0;
+    }
     static int Read(sqlite3_file* file, void* buffer, int size, sqlite3_int64 offset) {
         return Fails() ? SQLITE_IOERR_READ : s_realRead(file, buffer, size, offset);
     }
@@ -92,18 +99,19 @@ private:
     static inline int (*s_realRead)(sqlite3_file*, void*, int, sqlite3_int64) = nullptr;
     static inline int (*s_realSize)(sqlite3_file*, sqlite3_int64*) = nullptr;
     static inline int s_skipped = -1;
+    static inline bool s_hasFired = false;
 };
 
-/// While it lives, the first opening of a database's main file gives it for reading only, as the system does when
-/// opening it for writing fails.
+/// While it lives, the first `count` openings of a database's main file give it for reading only, as the system does
+/// when opening it for writing fails.
 class ReadOnlyOpening {
 public:
-    ReadOnlyOpening() {
+    explicit ReadOnlyOpening(int count) {
         s_real = sqlite3_vfs_find(nullptr);
         s_vfs = *s_real;
         s_vfs.zName = "read-only-opening";
         s_vfs.xOpen = Open;
-        s_isDue = true;
+        s_count = count;
         sqlite3_vfs_register(&s_vfs, 1);
     }
     ~ReadOnlyOpening() {
@@ -115,7 +123,8 @@ public:
 
 private:
     static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        if ((flags & SQLITE_OPEN_MAIN_DB) && std::exchange(s_isDue, false)) {
+        if ((flags & SQLITE_OPEN_MAIN_DB) && s_count > 0) {
+            --s_count;
             flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
         }
         return s_real->xOpen(s_real, name, file, flags, outFlags);
@@ -123,7 +132,7 @@ private:
 
     static inline sqlite3_vfs s_vfs{};
     static inline sqlite3_vfs* s_real = nullptr;
-    static inline bool s_isDue = false;
+    static inline int s_count = 0;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
@@ -166,33 +175,50 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
 
 TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
     Prefs::SetInt("gold", 7);
-    // Each of the reads of a start in turn. The run goes on to save as well.
-    for (int skipped = 0; skipped < 24; ++skipped) {
+    // Each of the reads of a start in turn, until one is past them all. The run goes on to save as well.
+    int skipped = 0;
+    for (bool hasFired = true; hasFired; ++skipped) {
+        ASSERT_LT(skipped, 200);
         {
             const FailingRead failing(skipped);
             Restart();
             EXPECT_EQ(Prefs::GetInt("gold"), 7 + skipped) << skipped;  // The store opens at its first use.
+            hasFired = FailingRead::HasFired();
         }
         Prefs::SetInt("gold", 8 + skipped);
         Restart();
         EXPECT_FALSE(FileExists(m_dataDir.Path() + "/prefs.db.damaged")) << skipped;
         EXPECT_EQ(Prefs::GetInt("gold"), 8 + skipped) << skipped;
     }
+    EXPECT_GT(skipped, 5);
     EXPECT_EQ(Logged("will not be saved"), 0);
 }
 
 TEST_F(PrefsTest, AStoreThatOpensForReadingOnlyIsOpenedAgain) {
     Prefs::SetInt("gold", 7);
     {
-        const ReadOnlyOpening readOnly;
+        const ReadOnlyOpening readOnly(1);
         Restart();
         EXPECT_EQ(Prefs::GetInt("gold"), 7);  // The store opens at its first use.
     }
     Prefs::SetInt("gold", 8);
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 8);
+    EXPECT_EQ(Logged("reading only"), 1);
     EXPECT_EQ(Logged("will not be saved"), 0);
     EXPECT_EQ(Logged("Cannot write"), 0);
+
+    // One that opens so twice is read, and nothing of the run is saved.
+    {
+        const ReadOnlyOpening readOnly(2);
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), 8);
+    }
+    Prefs::SetInt("gold", 9);
+    EXPECT_EQ(Logged("will not be saved"), 1);
+    EXPECT_EQ(Logged("Cannot write"), 0);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 8);
 }
 
 TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
