@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -92,10 +93,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t most
     return std::nullopt;
 }
 
-bool IsWantOfMeans(const std::error_code& error) {
+bool IsErrno(const std::error_code& error, std::initializer_list<int> values) {
     const bool isErrno = error.category() == std::generic_category() || error.category() == std::system_category();
-    return isErrno && (error.value() == EMFILE || error.value() == ENFILE || error.value() == ENOMEM);
+    return isErrno && std::ranges::find(values, error.value()) != values.end();
 }
+
+bool IsWantOfMeans(const std::error_code& error) { return IsErrno(error, {EMFILE, ENFILE, ENOMEM}); }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }
 

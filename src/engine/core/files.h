@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ std::optional<std::string> ReadFile(const std::string& path,
 /// `std::errc::file_too_large` for one larger than `mostBytes`, or what the system reported.
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes, std::error_code& error);
 
+/// Whether the system reported the error as one of these `errno` values.
+bool IsErrno(const std::error_code& error, std::initializer_list<int> values);
 /// The process or the system is short of descriptors or memory: a fault of the moment, which says nothing of the file.
 bool IsWantOfMeans(const std::error_code& error);
 

@@ -27,16 +27,11 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     if (m_descriptor < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
         m_descriptor = open(path.c_str(), O_RDONLY | kFlags, 0644);
     }
-    if (m_descriptor < 0) {
-        LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,
-                   std::strerror(errno));
-        return;
-    }
-    if (flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    if (m_descriptor >= 0 && flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) return;
     const int error = errno;
-    close(std::exchange(m_descriptor, -1));
-    if (error == EWOULDBLOCK)
-        throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
+    const bool isHeldElsewhere = m_descriptor >= 0 && error == EWOULDBLOCK;
+    if (m_descriptor >= 0) close(std::exchange(m_descriptor, -1));
+    if (isHeldElsewhere) throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
     LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,
                std::strerror(error));
 }

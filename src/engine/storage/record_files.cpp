@@ -14,19 +14,13 @@ namespace {
 
 /// A folder on a network that does not answer now, and may later. Each try waits for the network's own time-out.
 bool IsOfNetwork(const std::error_code& error) {
-    if (error.category() != std::generic_category() && error.category() != std::system_category()) return false;
-    for (const int fault : {ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK}) {
-        if (error.value() == fault) return true;
-    }
-    return false;
+    return IsErrno(error, {ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK});
 }
 
 /// A fault that passes and says nothing of the file: the process short of descriptors or memory, a call cut short,
 /// or a folder on a network.
 bool IsPassing(const std::error_code& error) {
-    const bool isErrno = error.category() == std::generic_category() || error.category() == std::system_category();
-    return IsWantOfMeans(error) || IsOfNetwork(error) ||
-           (isErrno && (error.value() == EAGAIN || error.value() == EINTR));
+    return IsWantOfMeans(error) || IsOfNetwork(error) || IsErrno(error, {EAGAIN, EINTR});
 }
 
 }  // namespace
