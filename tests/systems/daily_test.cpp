@@ -87,6 +87,38 @@ TEST_F(DailyTest, ANewDayAndANewWeekEachClearTheirOwnProgressPointsAndClaims) {
     EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 0);
 }
 
+TEST_F(DailyTest, AWeekBegunWhileTheClockWasAheadEndsOnceTheClockIsRight) {
+    TaskSystem tasks(m_rows);
+    constexpr std::int64_t kLastSecondOf9999 = 253'402'300'799;
+    constexpr std::int64_t kIn2106 = 4'354'000'000;
+    const struct {
+        std::int64_t stampAhead;
+        bool kept;
+    } cases[] = {{0, true},
+                 {1, false},
+                 {kDay, false},
+                 {365 * kDay, false},
+                 {kIn2106 - kWednesdayMorning, false},
+                 {kLastSecondOf9999 - kWednesdayMorning, false}};
+    for (const auto& [stampAhead, kept] : cases) {
+        SCOPED_TRACE(stampAhead);
+        engine::WallClock::Set(kWednesdayMorning + stampAhead);
+        tasks.Reset();
+        tasks.UpdateDayTask(TaskKillCount, 4);
+        tasks.SetGetStatus(WeekTask, 0, 1);
+
+        engine::WallClock::Set(kWednesdayMorning);
+        tasks.GetList(WeekTask);
+        EXPECT_EQ(tasks.GetDicSave(42000) != nullptr, kept);
+        EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), kept ? 50 : 0);
+        EXPECT_EQ(tasks.GetGetStatus(WeekTask, 0), kept ? 1 : 0);
+        // The week begun on the right clock then lasts as any week does.
+        tasks.UpdateDayTask(TaskKillCount, 4);
+        engine::WallClock::Set(kWednesdayMorning + 2 * kDay);
+        EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 50);
+    }
+}
+
 TEST_F(DailyTest, TheSignInRunGoesOnAfterMissedDaysAndEndsAfterTheLast) {
     const auto sign = []() -> SignSystem& { return Data().GetSystem<SignSystem>(); };
     for (int day = 1; day <= 7; ++day) {

@@ -161,6 +161,9 @@ protected:
         Shop().UpdateSaveNormalShops(offers);
         Progress().SetAutoRefreshNormalTime(Shop().GetCurTimeSce());
     }
+    static bool IsStock() {
+        return std::ranges::all_of(Offers(), [](const NormalShop& offer) { return offer.BaseShop.Id == kGold; });
+    }
 };
 
 TEST_F(ShopTest, AnOfferIsSoldOnceAtItsCardsPrice) {
@@ -187,29 +190,43 @@ TEST_F(ShopTest, RefreshesByHandForFiveDiamondsAndByTheClock) {
     Open();
     Play("expect TxtTime 30:00");
     const std::int64_t refreshedAt = Progress().GetAutoRefreshNormalTime();
-    const auto isStock = [] { return std::ranges::all_of(Offers(), [](auto& o) { return o.BaseShop.Id == kGold; }); };
 
     Stock();
     Progress().SetAutoRefreshNormalTime(refreshedAt);
     Own(kDiamond, 4);
     Play("tap BtnRef");
     ExpectShortOf("Diamond");
-    EXPECT_TRUE(isStock());
+    EXPECT_TRUE(IsStock());
     Own(kDiamond, 5);
     Play("wait 2\ntap BtnRef");
-    EXPECT_FALSE(isStock());
+    EXPECT_FALSE(IsStock());
     EXPECT_EQ(OwnedCount(kDiamond), 0);
     EXPECT_EQ(Progress().GetAutoRefreshNormalTime(), refreshedAt);
 
     // A refresh behind the other tab leaves that tab's details alone.
     Stock();
     Play("tap NodeNormalItem[3]\ntap NodeInfinite\ndate 2027-01-05T09:31\nwait 1.1\nexpect PanelShop/TxtName 金币");
-    EXPECT_FALSE(isStock());
+    EXPECT_FALSE(IsStock());
     Play("tap NodeNormal\nexpect PanelShop/TxtName " + Tables().GetPatternProps(Offers()[3].BaseShop.Id)->Name);
 
     Stock();
     Play("tap PanelShop/BtnClose\ndate 2027-01-05T11:00\nwait 2");
-    EXPECT_TRUE(isStock());
+    EXPECT_TRUE(IsStock());
+}
+
+TEST_F(ShopTest, ARefreshStampedAheadOfTheClockIsDueAndCountsDownFromHalfAnHour) {
+    constexpr std::int64_t kYear = 365 * 24 * 3600;
+    constexpr std::int64_t kIn2106 = 4'354'000'000;
+    for (const std::int64_t stamp : {Shop().GetCurTimeSce() + 60, Shop().GetCurTimeSce() + kYear, kIn2106}) {
+        SCOPED_TRACE(stamp);
+        Stock();
+        Progress().SetAutoRefreshNormalTime(stamp);
+        Open();
+        Play("expect TxtTime 30:00");
+        EXPECT_FALSE(IsStock());
+        EXPECT_LE(Progress().GetAutoRefreshNormalTime(), Shop().GetCurTimeSce());
+        Play("tap PanelShop/BtnClose\nwait 0.3");
+    }
 }
 
 TEST_F(ShopTest, AVideoPaysOnceForTheEntryThatItWasStartedFor) {

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include "build_settings.h"
@@ -25,7 +27,9 @@ std::string Variable(const char* name, std::string_view fallback = {}) {
 }
 
 std::string DataDir() {
-    const std::string dataHome = Variable("XDG_DATA_HOME", Variable("HOME", ".") + "/.local/share");
+    // A relative data home is to be ignored, as if it were not set.
+    std::string dataHome = Variable("XDG_DATA_HOME");
+    if (!fs::path(dataHome).is_absolute()) dataHome = Variable("HOME", ".") + "/.local/share";
     const std::string fallback = build::kDataDir.empty() ? dataHome + "/morvat" : std::string(build::kDataDir);
     return (fs::absolute(Variable("MORVAT_DATA_DIR", fallback)) / "").lexically_normal().parent_path();
 }
@@ -33,9 +37,15 @@ std::string DataDir() {
 std::uint32_t Seed() {
     const std::string text = Variable("MORVAT_SEED", build::kSeed);
     if (text.empty()) return std::random_device()();
-    const std::optional<std::int64_t> seed = ParseInt64(text);
-    if (!seed) throw FatalError(fmt::format("MORVAT_SEED must be an integer, not '{}'", text));
-    return static_cast<std::uint32_t>(*seed);
+    // Only the digits of a number that fits: no sign, no spaces, nothing that would wrap to another seed.
+    std::uint32_t seed = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end) {
+        throw FatalError(fmt::format("MORVAT_SEED must be a whole number from 0 to {}, not '{}'",
+                                     std::numeric_limits<std::uint32_t>::max(), text));
+    }
+    return seed;
 }
 
 void ReadSize(RunSettings& settings) {

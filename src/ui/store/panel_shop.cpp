@@ -4,7 +4,6 @@
 
 #include "data/bin_data_reader.h"
 #include "data/const.h"
-#include "data/saturating.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -124,12 +123,13 @@ void PanelShop::CountDown() {
     const std::int64_t now = Shop().GetCurTimeSce();
     const std::int64_t last = Progress().GetAutoRefreshNormalTime();
     std::int64_t remaining = last - now + ShopSystem::RefreshTime;
-    if (remaining <= 0) {
+    // A refresh stamped ahead of the clock was made while the clock was wrong, and is due rather than years away.
+    if (remaining <= 0 || last > now) {
         Progress().SetAutoRefreshNormalTime(now);
         Refresh(RefreshType::Auto);
         remaining = ShopSystem::RefreshTime;
     }
-    m_ui->Txt("TxtTime")->SetText(Const::StringForTime(Saturate(remaining)));
+    m_ui->Txt("TxtTime")->SetText(Const::StringForTime(static_cast<int>(remaining)));
     m_strDelay = Tools().DelayCall(1, Bind(&PanelShop::CountDown));
 }
 

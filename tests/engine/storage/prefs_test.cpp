@@ -247,11 +247,16 @@ TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
         std::_Exit(Prefs::GetString("gold").size() == 64 << 10 ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     // In a process of its own, since one that the limit ends ends the test. Started afresh rather than forked, so
-    // that the save writer's thread is there.
+    // that the save writer's thread is there. That process builds the fixture again and ends without taking it down,
+    // so its folders are made in one that this process removes.
+    const support::TempDir childFolders;
+    const std::string ownFolders = std::filesystem::temp_directory_path();
+    setenv("TMPDIR", childFolders.Path().c_str(), 1);
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
+    setenv("TMPDIR", ownFolders.c_str(), 1);
 }
 
 TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
