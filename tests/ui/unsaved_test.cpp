@@ -47,7 +47,7 @@ TEST_F(UnsavedTest, AFolderThatCannotBeWrittenIsNamedOnceAndPlayGoesOn) {
         until PanelMain
         wait 1
         gone PanelUnsaved 0)");
-    EXPECT_FALSE(TakeLog(engine::LogLevel::Error).empty());
+    EXPECT_FALSE(TakeLog(engine::LogLevel::Error).empty());  // The store and the records that cannot be written.
 }
 
 TEST_F(UnsavedTest, ALongFolderNameKeepsTheProgressOverARestart) {
