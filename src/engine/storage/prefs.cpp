@@ -28,4 +28,6 @@ void SetString(std::string_view key, std::string_view value) {
 
 void DeleteAll() { RunLocal<PrefsStore>().Clear(); }
 
+bool IsSaving() { return RunLocal<PrefsStore>().IsSaving(); }
+
 }  // namespace engine::Prefs

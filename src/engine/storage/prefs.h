@@ -23,4 +23,9 @@ void SetString(std::string_view key, std::string_view value);
 
 void DeleteAll();
 
+/// Whether what this run stores can still reach the data folder, for the next start to find. False where the store
+/// cannot be written at all, and once a fault has made the run give up saving; a write that fails for now, as on a
+/// full disk, leaves it true.
+bool IsSaving();
+
 }  // namespace engine::Prefs

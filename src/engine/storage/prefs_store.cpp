@@ -61,6 +61,16 @@ bool IsRecordName(std::string_view name) {
            !name.starts_with(PrefsStore::kFileName);
 }
 
+/// Told once where a start cannot write the store, and once where a run gives up saving.
+void WarnOfSavingNothing() { LogWarning("Preferences will not be saved in this run"); }
+
+/// A folder that cannot be made cannot be saved in either, which opening the store reports.
+const std::string& MadeFolder(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
 template <class Map>
 Map ReadRows(SQLite::Database& database, const char* query) {
     Map rows;
@@ -79,10 +89,8 @@ void RunForEach(SQLite::Statement& statement, const auto& rows, const auto& bind
 
 }  // namespace
 
-PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder + kFileName) {
-    std::error_code ignored;  // Opening the file reports it.
-    std::filesystem::create_directories(Settings().dataDir, ignored);
-
+PrefsStore::PrefsStore()
+    : m_folder(Settings().dataDir + "/"), m_path(m_folder + kFileName), m_names(MadeFolder(Settings().dataDir)) {
     Opening opening = Open(false);
     if (opening == Opening::Retry) opening = Open(true);
     if (opening == Opening::Damaged && SetFileAside(m_path)) {
@@ -91,6 +99,8 @@ PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder +
     }
     if (opening == Opening::Refused) ReadWithoutWriting();
     if (opening == Opening::Done) Complete();
+    // Also where a damaged store could not be set aside.
+    if (opening != Opening::Done) WarnOfSavingNothing();
 }
 
 PrefsStore::~PrefsStore() {
@@ -103,8 +113,8 @@ PrefsStore::~PrefsStore() {
 }
 
 PrefsStore::Opening PrefsStore::Open(bool isLastTry) try {
-    auto database =
-        std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    auto database = std::make_unique<SQLite::Database>(
+        m_names.Of(kFileName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds, m_names.Vfs(""));
     database->exec(kPrepare);
     RequireIntact(*database);
     // A file that the system would not open for writing is opened for reading alone, where every save would fail.
@@ -131,11 +141,11 @@ PrefsStore::Opening PrefsStore::Open(bool isLastTry) try {
 /// Even a reader of a logged database makes helper files, which a read-only folder or a full disk refuses. An
 /// exclusive reader needs only the log itself, and when there is no log the main file is all there is to read.
 void PrefsStore::ReadWithoutWriting() {
-    LogWarning("Preferences will not be saved in this run");
     if (!FileExists(m_path)) return;
     try {
-        const char* options = FileExists(m_path + "-wal") ? "?vfs=unix-none" : "?immutable=1";
-        SQLite::Database database(FileUri(m_path) + options, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        const bool hasLog = FileExists(m_path + "-wal");
+        SQLite::Database database(FileUri(m_names.Of(kFileName)) + (hasLog ? "" : "?immutable=1"),
+                                  SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0, m_names.Vfs(hasLog ? "unix-none" : ""));
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);
         // A store from before the table of files has none to finish.
@@ -211,7 +221,7 @@ void PrefsStore::Complete() {
 
 void PrefsStore::SaveNothingMore() {
     if (!m_database) return;
-    LogWarning("Preferences will not be saved in this run");
+    WarnOfSavingNothing();
     m_database.reset();
     m_onSaved.clear();
 }

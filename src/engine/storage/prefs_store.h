@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/save_writer.h"
+#include "engine/storage/short_folder_name.h"
 
 namespace SQLite {
 class Database;
@@ -47,6 +48,10 @@ public:
     /// Saves nothing from now on in this run, for a saved file that could not be read: no unit may reach the disk
     /// without it. Logged.
     void SaveNothingMore();
+    /// Whether what the run changes can still reach the data folder: false from a start that could not open the
+    /// store for writing, and from `SaveNothingMore` on. A commit that fails, as on a full disk, leaves it true,
+    /// since its changes go with the next one.
+    bool IsSaving() const { return m_database != nullptr; }
 
     /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
     /// hold in memory and go with the next unit that is saved.
@@ -79,6 +84,8 @@ private:
 
     std::string m_folder;
     std::string m_path;
+    /// How SQLite is to name `m_path`.
+    ShortFolderName m_names;
     std::map<std::string, std::string, std::less<>> m_values;
     /// Null when the file cannot be written.
     std::unique_ptr<SQLite::Database> m_database;

@@ -22,6 +22,7 @@
 #include "ui/daily/panel_tips.h"
 #include "ui/lobby/panel_setting.h"
 #include "ui/lobby/panel_user_info.h"
+#include "ui/popups/panel_unsaved.h"
 #include "ui/roles/panel_character.h"
 #include "ui/roles/role_display.h"
 #include "ui/store/panel_egg.h"
@@ -65,6 +66,7 @@ void PanelMain::Init() {
     OfferLeisureGames();
     RegisterAction("__ChangeSign", [this](int) { return ChangeSign(); });
     PanelTips::Show();
+    PanelUnsaved::ShowIfUnsaved();
 }
 
 void PanelMain::AddEvent() {

@@ -173,6 +173,32 @@ TEST_F(PrefsTest, ADamagedStoreIsSetAsideAndANewOneWorks) {
     }
 }
 
+TEST_F(PrefsTest, ADamagedStoreThatCannotBeSetAsideSaysThatNothingIsSaved) {
+    m_dataDir.Write("prefs.db", std::string(4096, 'x'));
+    // A folder that holds something takes the name aside, so the renaming fails.
+    m_dataDir.Write("prefs.db.damaged/kept", "");
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold", 20), 20);
+    EXPECT_FALSE(Prefs::IsSaving());
+    EXPECT_EQ(Logged("will not be saved"), 1);
+}
+
+TEST_F(PrefsTest, ALongFolderNameKeepsItsStoreInTheFolder) {
+    // Well beyond what SQLite takes as a name, well within what the system takes.
+    std::string folder = m_dataDir.Path();
+    while (folder.size() < 3000) folder += "/" + std::string(99, 'd');
+    m_settings.dataDir = folder;
+    Restart();
+    Prefs::SetInt("gold", 7);
+    RecordFiles::Write(folder + "/record.json", "7");
+    EXPECT_TRUE(Prefs::IsSaving());
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 7);
+    EXPECT_EQ(ReadFile(folder + "/record.json"), "7");
+    EXPECT_TRUE(FileExists(folder + "/prefs.db"));
+    EXPECT_EQ(Logged("will not be saved"), 0);
+}
+
 TEST_F(PrefsTest, AReadThatFailsAtTheStartIsNoDamage) {
     Prefs::SetInt("gold", 7);
     // Each of the reads of a start in turn, until one is past them all. The run goes on to save as well.
@@ -227,6 +253,7 @@ TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
         const FullDisk full;
         Prefs::SetInt("gold", 6);
         Prefs::SetInt("gold", 7);
+        EXPECT_TRUE(Prefs::IsSaving());  // The next save may well succeed.
     }
     EXPECT_EQ(Prefs::GetInt("gold"), 7);
     EXPECT_EQ(Logged("Cannot write"), 1);
@@ -272,6 +299,7 @@ TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {
         EXPECT_EQ(Prefs::GetInt("gold"), 5);
         Prefs::SetInt("gold", 6);
         EXPECT_EQ(Prefs::GetInt("gold"), 6);
+        EXPECT_FALSE(Prefs::IsSaving());
     }
     EXPECT_EQ(Logged("will not be saved"), 2);
     EXPECT_EQ(Logged("set aside"), 0);
@@ -287,6 +315,7 @@ TEST_F(PrefsTest, AStartThatCannotReadTheSavedFilesSavesNothing) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 5);
     EXPECT_EQ(Logged("will not be saved"), 1);
+    EXPECT_FALSE(Prefs::IsSaving());
     bool isSaved = false;
     Prefs::SetInt("gold", 6);
     RecordFiles::Write(m_dataDir.Path() + "/record.json", "6", [&isSaved] { isSaved = true; });
