@@ -1,10 +1,8 @@
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <tuple>
 #include <utility>
 
-#include "battle/characters/character_base.h"
 #include "engine/host/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -12,6 +10,7 @@
 #include "support/driver_test.h"
 #include "support/in_panel.h"
 #include "support/on_screen.h"
+#include "support/scoring.h"
 #include "systems/rewards.h"
 #include "systems/sign_system.h"
 #include "systems/task_system.h"
@@ -183,13 +182,7 @@ TEST_P(BannerPlace, CoversNoButtonAndNoTitleOfTheScreensItComesDownOn) {
     ExpectUncovered<PanelSettlementMsg>("defeat");
 
     Play("tap PanelSettlementMsg/BtnSure\nuntil PanelMain\nwait 0.5\ntap BtnStandGame\nuntil PanelGame 20\nwait 2");
-    CharacterBase& player = *Main().GetPlayerCharacter();
-    const auto others = Main().GetAICharacters();
-    const auto rival = std::ranges::find_if(others, [&](const auto& other) { return other->Team != player.Team; });
-    for (int kill = 0; kill < 5; ++kill) {
-        player.AddStruckDown();
-        Main().DieHandle(player, **rival);
-    }
+    support::StrikeDownFiveRivals();
     Play("until PanelSettlementSection\nwait 3.5\ntap PanelSettlementSection/BtnClose\nuntil NodeWin");
     ExpectUncovered<PanelSettlementMsg>("win");
 }
