@@ -1,13 +1,31 @@
+#include <fmt/core.h>
+
+#include <tuple>
+#include <utility>
+
+#include "engine/host/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "framework/main_manager.h"
 #include "support/driver_test.h"
+#include "support/in_panel.h"
+#include "support/on_screen.h"
+#include "support/scoring.h"
 #include "systems/rewards.h"
 #include "systems/sign_system.h"
 #include "systems/task_system.h"
 #include "ui/daily/panel_task.h"
 #include "ui/daily/panel_tips.h"
+#include "ui/lobby/panel_main.h"
+#include "ui/roles/panel_character.h"
+#include "ui/settlement/panel_settlement_msg.h"
+#include "ui/store/panel_egg.h"
+#include "ui/store/panel_shop.h"
 
 namespace proDrav {
 namespace {
+
+using support::In;
 
 class DailyPanels : public support::DriverTest {
 protected:
@@ -85,6 +103,93 @@ TEST_F(DailyPanels, BannerShowsWhatWasFinishedWhileItWasClosedOneByOne) {
     Tasks().UpdateDayTask(GameOtherType::TaskHelpCount, 1);
     Play("expect NodeTip/TxtContent 救出1名队友");
 }
+
+/// Banners at one window size, from 4:3 to 21:9.
+class BannerPlace : public DailyPanels, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Every place that the banner takes on its way down and up again, while the screen stays as it is.
+    engine::Rect Sweep() {
+        Tasks().FinishList.push_back(Tasks().GetList(GameOtherType::DayTask).front());
+        FuncEvent::InvokeAction("PanelTips", "__SetTip");
+        const ObjectRef tip = In<PanelTips>("window/NodeTip");
+        engine::Rect swept = support::OnScreen(tip);
+        for (; tip->IsActive(); Play("wait 0.02")) {
+            const engine::Rect now = support::OnScreen(tip);
+            swept = {glm::min(swept.min, now.min), glm::max(swept.max, now.max)};
+        }
+        return swept;
+    }
+
+    /// Lettering may run out of its rectangle, to either side as its alignment has it.
+    static engine::Rect Inked(const ObjectRef& title) {
+        engine::Rect place = support::OnScreen(title);
+        if (const auto text = title->Get<engine::Text>()) {
+            const Vec2 beyond = glm::max(text->Extent() - place.Size(), Vec2(0));
+            place = {place.min - beyond, place.max + beyond};
+        }
+        return place;
+    }
+
+    static void CollectTitles(const ObjectRef& object, std::vector<ObjectRef>& titles) {
+        if (!object->IsActive()) return;
+        const std::string& name = object->Name();
+        if (name == "Title" || name == "Ribbon" || name == "Emblem") titles.push_back(object);
+        for (const ObjectRef& child : object->Children()) CollectTitles(child, titles);
+    }
+
+    /// Waits for the screen of `Panel` to settle, then lets a banner pass over it.
+    template <class Panel>
+    void ExpectUncovered(const std::string& screen, bool isWindow = false) {
+        Play("wait 1");
+        const engine::Rect banner = Sweep();
+        const ObjectRef root = UI().GetPanel<Panel>()->Object();
+        std::vector<ObjectRef> buttons;
+        support::CollectButtons(root, buttons);
+        std::vector<ObjectRef> titles;
+        CollectTitles(root, titles);
+        // Wider than 16:9 a window reaches the top of the screen, and no place there is free on every screen: the
+        // banner passes over the left end of the window's title there.
+        if (isWindow && engine::Screen::CanvasSize().y < kSixteenByNineHeight) titles.clear();
+        const auto overlap = [&banner](const engine::Rect& place) {
+            return place.min.x < banner.max.x && banner.min.x < place.max.x && place.min.y < banner.max.y &&
+                   banner.min.y < place.max.y;
+        };
+        for (const ObjectRef& button : buttons) {
+            EXPECT_FALSE(overlap(support::OnScreen(button))) << screen << ": " << button->Name();
+        }
+        for (const ObjectRef& title : titles) EXPECT_FALSE(overlap(Inked(title))) << screen << ": " << title->Name();
+    }
+
+    static constexpr float kSixteenByNineHeight = 1264;
+};
+
+TEST_P(BannerPlace, CoversNoButtonAndNoTitleOfTheScreensItComesDownOn) {
+    std::tie(m_settings.width, m_settings.height) = GetParam();
+    EnterQuietLobby();
+    ExpectUncovered<PanelMain>("lobby");
+    Play("tap BtnShop\nuntil PanelShop");
+    ExpectUncovered<PanelShop>("shop", true);
+    Play("tap PanelShop/BtnClose\ngone PanelShop\ntap BtnEgg\nuntil PanelEgg");
+    ExpectUncovered<PanelEgg>("gacha");
+    Play("tap PanelEgg/BtnBack\ngone PanelEgg\ntap BtnRole\nuntil PanelCharacter");
+    ExpectUncovered<PanelCharacter>("characters");
+    Play("tap PanelCharacter/BtnBack\ngone PanelCharacter\ntap BtnTask\nuntil PanelTask");
+    ExpectUncovered<PanelTask>("tasks", true);
+
+    Play("tap PanelTask/BtnClose\ngone PanelTask\ntap BtnStandGame\nuntil PanelGame 20\nwait 2");
+    Main().GameOver();
+    Play("until PanelSettlementSection\nwait 3.5\ntap PanelSettlementSection/BtnClose\nuntil NodeLose");
+    ExpectUncovered<PanelSettlementMsg>("defeat");
+
+    Play("tap PanelSettlementMsg/BtnSure\nuntil PanelMain\nwait 0.5\ntap BtnStandGame\nuntil PanelGame 20\nwait 2");
+    support::StrikeDownFiveRivals();
+    Play("until PanelSettlementSection\nwait 3.5\ntap PanelSettlementSection/BtnClose\nuntil NodeWin");
+    ExpectUncovered<PanelSettlementMsg>("win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BannerPlace,
+                         testing::Values(std::pair(1024, 768), std::pair(1920, 1080), std::pair(2560, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }  // namespace
 }  // namespace proDrav

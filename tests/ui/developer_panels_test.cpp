@@ -1,9 +1,12 @@
 #include "drive/object_path.h"
 #include "engine/assets/asset_store.h"
+#include "engine/host/screen.h"
 #include "engine/ui/font.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "support/driver_test.h"
+#include "support/on_screen.h"
 #include "ui/developer/panel_test.h"
 
 namespace proDrav {
@@ -58,6 +61,38 @@ TEST_F(DeveloperPanels, TheMapStringsShowEveryLineAndBreakOnlyAfterAComma) {
                 EXPECT_EQ(lines[i].glyphs.back().glyph, &font->Find(U',')) << "line " << i;
             }
         }
+    }
+}
+
+/// The smallest window that the game supports.
+class DeveloperPanelsAt800x600 : public DeveloperPanels {
+protected:
+    void SetUp() override {
+        m_settings.width = 800;
+        m_settings.height = 600;
+        DeveloperPanels::SetUp();
+    }
+};
+
+TEST_F(DeveloperPanelsAt800x600, TheMapStringsCanBeReadAndScrollToTheirLastLine) {
+    Play("key K\ntap Button2\ntap Button");
+    for (const char* field : {"PanelEditor/InputField/Label", "PanelEditor/InputField2/Label"}) {
+        SCOPED_TRACE(field);
+        const ObjectRef label = drive::FindActive(field);
+        const auto text = label->Get<engine::Text>();
+        ASSERT_GT(text->Layout().lines.size(), 4U);
+        // A glyph of a digit stands about three quarters of the em.
+        EXPECT_GE(text->Extent().x / text->Layout().Width() * engine::Screen::PixelsPerUnit(), 13)
+            << "pixels to the em";
+
+        const auto box = label->GetInParents<engine::ScrollView>();
+        ASSERT_TRUE(box);
+        box->SetVerticalPosition(0);
+        Play("wait 0.5");
+        EXPECT_NEAR(support::OnScreen(label).min.y, support::OnScreen(box->Object()).min.y, 1) << "the last line";
+        box->SetVerticalPosition(1);
+        Play("wait 0.5");
+        EXPECT_NEAR(support::OnScreen(label).max.y, support::OnScreen(box->Object()).max.y, 1) << "the first line";
     }
 }
 

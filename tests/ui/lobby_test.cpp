@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
+#include "drive/object_path.h"
 #include "engine/core/files.h"
 #include "engine/host/screen.h"
 #include "engine/render/animator.h"
@@ -88,19 +90,33 @@ TEST_F(LobbyTest, ADamagedPanelOrFontIsAMessageNamingItNotACrashOrALobbyThatNeve
     TakeLog(engine::LogLevel::Error);
 }
 
-TEST_F(LobbyTest, DraggingTurnsTheModelADegreeAPixel) {
+TEST_F(LobbyTest, EachDragTurnsAStandsModelADegreeAPixelOfItsOwnWay) {
     m_settings.width = 2560;
     m_settings.height = 1080;
     EnterLobby();
-    const ObjectRef model = In<PanelMain>("Panel/Character/CharacterA(Clone)");
-    const auto drag = [this](float pixels) {
-        Play(fmt::format("drag Character/Drag {} 0\nrelease", pixels / engine::Screen::PixelsPerUnit()));
+    const struct {
+        const char* open;
+        const char* stand;
+    } stands[] = {
+        {"", "PanelMain/Character"},
+        {"tap BtnRole\nuntil PanelCharacter\nwait 0.5", "PanelCharacter/CharacterGroup/Character"},
+        {"tap BtnUserInfo\nuntil PanelUserInfo\nwait 0.5", "PanelUserInfo/NodeCharacter"},
     };
-    drag(10);
-    const float before = engine::ToEuler(model->LocalRotation()).y;
-    drag(50);
-    EXPECT_NEAR(engine::ToEuler(model->LocalRotation()).y, before - 40, 0.1);
-    EXPECT_EQ(model->Get<engine::Animator>()->State(), "Diz");
+    for (const auto& stand : stands) {
+        SCOPED_TRACE(stand.stand);
+        if (&stand != stands) RestartIntoLobby();
+        Play(stand.open);
+        const ObjectRef model = drive::FindActive(std::string(stand.stand) + "/CharacterA");
+        ASSERT_TRUE(model);
+        // Every drag starts where the first one did, so each of these began away from where the last one ended.
+        for (const float pixels : {100.0f, 100.0f, -100.0f, 40.0f}) {
+            const float before = engine::ToEuler(model->LocalRotation()).y;
+            Play(fmt::format("drag {}/Drag {} 0\nrelease", stand.stand, pixels / engine::Screen::PixelsPerUnit()));
+            EXPECT_NEAR(std::remainder(engine::ToEuler(model->LocalRotation()).y - before, 360.0f), -pixels, 0.1)
+                << "after a drag of " << pixels;
+        }
+        EXPECT_EQ(model->Get<engine::Animator>()->State(), "Diz");
+    }
 }
 
 TEST_F(LobbyTest, WhilePairingOnlyCancelTakesAPress) {

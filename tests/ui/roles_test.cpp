@@ -184,7 +184,7 @@ TEST_F(RolesTest, ProfileShowsTheStoredProgressOverTheLobby) {
         release)");
     const ObjectRef model = In<PanelUserInfo>("window/NodeCharacter/CharacterD(Clone)");
     const float before = engine::ToEuler(model->LocalRotation()).y;
-    Play(fmt::format("drag NodeCharacter/Drag {} 0\nrelease", 10 + 30 / engine::Screen::PixelsPerUnit()));
+    Play(fmt::format("drag NodeCharacter/Drag {} 0\nrelease", 30 / engine::Screen::PixelsPerUnit()));
     EXPECT_NEAR(engine::ToEuler(model->LocalRotation()).y, before - 30, 0.1) << "a degree for each pixel";
     EXPECT_EQ(model->Get<engine::Animator>()->State(), "Diz");
     const BindUI ui = BindUI::Creator(In<PanelUserInfo>("window"));

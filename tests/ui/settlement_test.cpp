@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "battle/characters/character_base.h"
 #include "data/bin_data_reader.h"
 #include "engine/render/animator.h"
@@ -13,6 +11,7 @@
 #include "sdk/native/kiv_sdk.h"
 #include "support/driver_test.h"
 #include "support/in_panel.h"
+#include "support/scoring.h"
 #include "systems/rewards.h"
 #include "systems/section_system.h"
 #include "systems/task_system.h"
@@ -38,13 +37,7 @@ protected:
     }
 
     void Win() {
-        CharacterBase& player = *Main().GetPlayerCharacter();
-        const auto others = Main().GetAICharacters();
-        const auto rival = std::ranges::find_if(others, [&](const auto& other) { return other->Team != player.Team; });
-        for (int kill = 0; kill < 5; ++kill) {
-            player.AddStruckDown();
-            Main().DieHandle(player, **rival);
-        }
+        support::StrikeDownFiveRivals();
         Play("until PanelSettlementSection");
     }
 

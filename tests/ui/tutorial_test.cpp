@@ -5,9 +5,9 @@
 #include "drive/object_path.h"
 #include "engine/host/screen.h"
 #include "engine/storage/prefs.h"
-#include "engine/ui/button.h"
 #include "engine/ui/pointers.h"
 #include "support/driver_test.h"
+#include "support/on_screen.h"
 #include "ui/framework/ui_manager.h"
 
 namespace proDrav {
@@ -15,6 +15,8 @@ namespace {
 
 using drive::FindActive;
 using engine::Prefs::GetInt;
+using support::CollectButtons;
+using support::OnScreen;
 
 constexpr int kPageCount = 15;
 constexpr int kGiftRole = 1030;
@@ -29,16 +31,6 @@ const std::map<std::string, std::string> kRealButtons{
     {"PanelCharacter1", "PanelCharacter/NodeCharacterItem[5]"},
     {"PanelCharacter2", "PanelCharacter/BtnUnlock"},
 };
-
-engine::Rect OnScreen(const ObjectRef& object) {
-    return {object->ToWorld({object->LocalRect().min, 0}), object->ToWorld({object->LocalRect().max, 0})};
-}
-
-void CollectButtons(const ObjectRef& object, std::vector<ObjectRef>& buttons) {
-    if (!object->IsActive()) return;
-    if (object->Get<Button>()) buttons.push_back(object);
-    for (const ObjectRef& child : object->Children()) CollectButtons(child, buttons);
-}
 
 class TutorialTest : public support::DriverTest {
 protected:

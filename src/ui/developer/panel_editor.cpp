@@ -29,6 +29,10 @@ struct GridSize {
 constexpr GridSize kSizes[] = {{15, 9}, {15, 13}, {19, 11}};
 constexpr int kLongestSide = 64;
 
+/// The two fields sit in boxes that scroll them.
+constexpr std::string_view kOutputField = "CodeOut/View/InputField";
+constexpr std::string_view kInputField = "CodeIn/View/InputField2";
+
 }  // namespace
 
 void PanelEditor::LogPairNumbers(std::span<const int> list) {
@@ -61,7 +65,7 @@ void PanelEditor::OnSizeChosen(int index) {
 
 void PanelEditor::OnRead() {
     MapLayout layout{m_intCurWidth, m_intCurHeight};
-    layout.Read(GetComponent<InputField>("InputField2")->GetText());
+    layout.Read(GetComponent<InputField>(kInputField)->GetText());
     if (!layout.types.empty() && CanShow(layout)) BuildGrid(layout);
 }
 
@@ -75,7 +79,7 @@ std::string PanelEditor::Write() {
     for (const Ref<EditorItem>& item : m_list) layout.types.push_back(item->Type());
     std::string code = layout.ToString();
     engine::Log("{}", code);
-    GetComponent<InputField>("InputField")->SetText(code);
+    GetComponent<InputField>(kOutputField)->SetText(code);
     return code;
 }
 

@@ -47,12 +47,19 @@ void ModelStand::Play(std::string_view state) const {
 }
 
 void ModelStand::TurnByDragging(const ObjectRef& area) {
-    Tools().GetOrAddComponent<RockerListener>(area)->onDrag.Add(Bind(&ModelStand::OnDrag));
+    const auto listener = Tools().GetOrAddComponent<RockerListener>(area);
+    listener->onPointerDown.Add(Bind(&ModelStand::OnPress));
+    listener->onDrag.Add(Bind(&ModelStand::OnDrag));
+}
+
+void ModelStand::OnPress(const engine::Touch& touch) {
+    // Each press begins a drag of its own, which turns by its own way alone, not from where the last one ended.
+    m_v2LastPos = touch.position;
 }
 
 void ModelStand::OnDrag(const engine::Touch& touch) {
     const Vec2 last = std::exchange(m_v2LastPos, touch.position);
-    if (last == Vec2(0) || !m_objCurModel) return;
+    if (!m_objCurModel) return;
     // Pointers report design units, but the model turns a degree for each pixel the finger crosses on the screen.
     m_objCurModel->Rotate({0, (last.x - touch.position.x) * engine::Screen::PixelsPerUnit(), 0});
     Play("Diz");

@@ -30,6 +30,7 @@ public:
 
 private:
     ObjectRef Load(int roleIndex) const;
+    void OnPress(const engine::Touch& touch);
     void OnDrag(const engine::Touch& touch);
 
     ObjectRef m_parent;
@@ -37,6 +38,7 @@ private:
     /// Models that were shown before wait here, hidden.
     std::map<int, ObjectRef> m_charaModel;
     ObjectRef m_objCurModel;
+    /// Where the finger was at the last press or drag event.
     Vec2 m_v2LastPos{0};
 };
 
