@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/storage/plain_file_vfs.h"
 #include "engine/storage/record_files.h"
 #include "engine/storage/save_unit.h"
 
@@ -103,8 +104,8 @@ PrefsStore::~PrefsStore() {
 }
 
 PrefsStore::Opening PrefsStore::Open(bool isLastTry) try {
-    auto database =
-        std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds);
+    auto database = std::make_unique<SQLite::Database>(m_path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       kBusyMilliseconds, PlainFileVfs());
     database->exec(kPrepare);
     RequireIntact(*database);
     // A file that the system would not open for writing is opened for reading alone, where every save would fail.
@@ -134,7 +135,8 @@ void PrefsStore::ReadWithoutWriting() {
     LogWarning("Preferences will not be saved in this run");
     if (!FileExists(m_path)) return;
     try {
-        const char* options = FileExists(m_path + "-wal") ? "?vfs=unix-none" : "?immutable=1";
+        const std::string options = FileExists(m_path + "-wal") ? fmt::format("?vfs={}", PlainFileVfs("unix-none"))
+                                                                : fmt::format("?immutable=1&vfs={}", PlainFileVfs());
         SQLite::Database database(FileUri(m_path) + options, SQLite::OPEN_READONLY | SQLite::OPEN_URI);
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);

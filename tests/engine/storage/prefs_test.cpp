@@ -1,19 +1,24 @@
 #include "engine/storage/prefs.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/files.h"
+#include "engine/core/guard.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/storage/record_files.h"
 #include "engine/storage/save_unit.h"
 #include "support/engine_test.h"
@@ -217,6 +222,46 @@ TEST_F(PrefsTest, AStoreThatOpensForReadingOnlyIsOpenedAgain) {
     Prefs::SetInt("gold", 9);
     EXPECT_EQ(Logged("will not be saved"), 1);
     EXPECT_EQ(Logged("Cannot write"), 0);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 8);
+}
+
+TEST_F(PrefsTest, NoEntryUnderTheNameOfAStoreFileHoldsTheStart) {
+    Prefs::SetInt("gold", 7);
+    const std::string store = m_dataDir.Path() + "/prefs.db";
+    const support::TempDir elsewhere;
+    const std::string pipe = elsewhere.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+        [&pipe](const std::string& path) { std::filesystem::create_symlink(pipe, path); },
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+            Restart();
+            plants[plant](store + suffix);
+            // The store is read as where it cannot be written, and the entry is left as it is.
+            EXPECT_EQ(Prefs::GetInt("gold"), 7) << suffix << plant;
+            Restart();
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(store + suffix))) << suffix << plant;
+            std::filesystem::remove(store + suffix);
+        }
+    }
+    EXPECT_EQ(Logged("set aside"), 0);
+    // The store itself is no store, and nothing is read.
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        Restart();
+        std::filesystem::rename(store, store + ".saved");
+        plants[plant](store);
+        EXPECT_EQ(Prefs::GetInt("gold", 20), 20) << plant;
+        Restart();
+        std::filesystem::remove(store);
+        std::filesystem::rename(store + ".saved", store);
+    }
+    Restart();
+    Prefs::SetInt("gold", 8);
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 8);
 }
