@@ -55,11 +55,13 @@ std::string FileUri(std::string_view path) {
     return uri;
 }
 
-/// A file directly in the data folder, other than the store itself. The rows of `files` name where their bytes are
-/// written, so a store that was tampered with must not reach beyond the folder.
+/// A record file directly in the data folder. The rows of `files` name where their bytes are written, so a store that
+/// was tampered with must reach neither beyond the folder nor any of its other files: the store itself, the lock that
+/// keeps a second copy out, a temporary file or a download.
 bool IsRecordName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           !name.starts_with(PrefsStore::kFileName);
+    constexpr std::string_view kExtension = RecordFiles::kExtension;
+    return name.size() > kExtension.size() && name.ends_with(kExtension) && !name.starts_with('.') &&
+           name.find('/') == std::string_view::npos;
 }
 
 template <class Map>
@@ -246,7 +248,7 @@ const std::string* PrefsStore::FindFile(const std::string& path) const {
 
 void PrefsStore::SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved) {
     if (NameOf(path).empty()) {
-        LogError("Refusing to save {}, which is not a file directly in {}", path, m_folder);
+        LogError("Refusing to save {}, which is no record file directly in {}", path, m_folder);
         return;
     }
     m_files[path] = bytes;

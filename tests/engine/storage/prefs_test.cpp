@@ -500,21 +500,24 @@ TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
     Restart();
     const std::string escaped = outside.Path() + "/x.json";
     for (const std::string& path : {escaped, folder + "/../x.json", folder + "/sub/x.json", folder + "/",
-                                    folder + "/prefs.db", folder + "x.json"}) {
+                                    folder + "/prefs.db", folder + "x.json", folder + "/morvat.lock"}) {
         RecordFiles::Write(path, "1");
         EXPECT_NE(RecordFiles::Read(path), "1") << path;
     }
-    EXPECT_EQ(Logged("Refusing to save"), 6);
+    EXPECT_EQ(Logged("Refusing to save"), 7);
 
-    // A store that was tampered with.
+    // A store that was tampered with, in a folder that a game holds: only a record is put in place, and neither the
+    // lock nor a temporary file is one.
+    const DataFolderLock lock(folder);
     Prefs::SetInt("gold", 1);
     {
         SQLite::Database database(folder + "/prefs.db", SQLite::OPEN_READWRITE);
         SQLite::Statement insert(database, "INSERT INTO files VALUES (?, ?)");
         const std::string tooLarge(RecordFiles::kMostBytes + 1, 'x');
         const std::pair<std::string, std::string_view> rows[] = {
-            {escaped, "1"}, {"../x.json", "1"}, {"sub/x.json", "1"},      {"", "1"},
-            {"..", "1"},    {"prefs.db", "1"},  {"large.json", tooLarge}, {"record.json", "2"}};
+            {escaped, "1"},      {"../x.json", "1"},    {"sub/x.json", "1"},      {"", "1"},
+            {"..", "1"},         {"prefs.db", "1"},     {"large.json", tooLarge}, {"morvat.lock", "1"},
+            {"x.json.tmp", "1"}, {"prefs.db-wal", "1"}, {"record.json", "2"}};
         for (const auto& [name, bytes] : rows) {
             insert.bind(1, name);
             insert.bind(2, bytes.data(), static_cast<int>(bytes.size()));
@@ -525,13 +528,14 @@ TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 1);
     EXPECT_EQ(ReadFile(folder + "/record.json"), "2");
-    EXPECT_EQ(Logged("Ignoring the saved file"), 7);
-    for (const std::string& path : {escaped, folder + "/sub", folder + "/large.json"}) {
+    EXPECT_EQ(Logged("Ignoring the saved file"), 10);
+    for (const std::string& path : {escaped, folder + "/sub", folder + "/large.json", folder + "/x.json.tmp"}) {
         EXPECT_FALSE(std::filesystem::exists(path)) << path;
     }
+    EXPECT_THAT([&] { DataFolderLock second(folder); }, testing::Throws<FatalError>());
     Restart();
     Prefs::Find("");
-    EXPECT_EQ(Logged("Ignoring the saved file"), 7) << "the rows were deleted";
+    EXPECT_EQ(Logged("Ignoring the saved file"), 10) << "the rows were deleted";
 }
 
 }  // namespace
