@@ -98,7 +98,7 @@ PrefsStore::PrefsStore() : m_folder(Settings().dataDir + "/"), m_path(m_folder +
 
 PrefsStore::~PrefsStore() {
     // What is left would only be put in place once more at the next start.
-    m_writer.AwaitPlaced();
+    m_writer.Flush();
     TakePlaced();
     // A failed unit gets a last try.
     m_hasNews = m_hasNews || !m_changed.empty() || m_isCleared || !m_files.empty();
@@ -209,7 +209,7 @@ void PrefsStore::Complete() {
     if (files.empty()) return;
     Log("Finishing the save of {} files that was cut short", files.size());
     Place(files);
-    m_writer.AwaitPlaced();
+    m_writer.Flush();
     Commit();
 }
 
