@@ -62,10 +62,10 @@ void SaveWriter::Work(const std::stop_token& stop) {
         // replacement of it so far. Only then is it placed: its saved copy must stay until then, since a power cut
         // could still cost the new file.
         const std::string path = m_unsynced.front().path;
-        const auto [first, last] =
-            std::ranges::stable_partition(m_unsynced, [&path](const Placed& file) { return file.path != path; });
-        std::vector<Placed> flushed(std::make_move_iterator(first), std::make_move_iterator(last));
-        m_unsynced.erase(first, last);
+        const auto others = std::stable_partition(m_unsynced.begin(), m_unsynced.end(),
+                                                  [&path](const Placed& file) { return file.path != path; });
+        std::vector<Placed> flushed(std::make_move_iterator(others), std::make_move_iterator(m_unsynced.end()));
+        m_unsynced.erase(others, m_unsynced.end());
         m_isSyncing = true;
         lock.unlock();
         const bool isSynced = SyncFile(path);
