@@ -149,10 +149,12 @@ bool MoveFileAtomically(const std::string& file, const std::string& path) {
 bool ReplaceFile(const std::string& path, std::string_view bytes) { return Replace(path, bytes, false); }
 
 bool SyncFile(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file && errno == ENOENT) return true;
+    std::error_code error;
+    const File file = OpenToRead(path, error);
+    if (error == std::errc::no_such_file_or_directory) return true;
     if (file && fdatasync(fileno(file.get())) == 0) return true;
-    LogError("Cannot flush {}: {}", path, std::generic_category().message(errno));
+    if (file) error = {errno, std::generic_category()};
+    LogError("Cannot flush {}: {}", path, error.message());
     return false;
 }
 

@@ -30,7 +30,7 @@ File CreateFile(const std::string& path);
 /// any other entry that is no file, or what the system reported.
 File OpenToRead(const std::string& path, std::error_code& error);
 
-/// Reads from `file`, which `OpenToRead` opened, until `buffer` is full or the file ends, and gives the count of
+/// Reads from `file` until `buffer` is full or the file ends, and gives the count of
 /// bytes read. A read that a signal cuts short is tried again, but `kMostInterruptions` in a row that let nothing
 /// through fail it: a signal that never lets a read through would otherwise hold the caller for ever. Fewer bytes
 /// than the buffer holds mean the end, or a failure that `error` then tells.
@@ -64,8 +64,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 /// The same without waiting for the disk: once it returns, the new file outlives a kill of the process, but only
 /// `SyncFile` makes it outlive a power cut.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
-/// Waits until the bytes of the file are on the disk. A file that is gone needs nothing; any other failure is
-/// logged and gives false.
+/// Waits until the bytes of the file are on the disk. A file that is gone needs nothing; any other failure, and an
+/// entry that is no plain file, is logged and gives false.
 bool SyncFile(const std::string& path);
 /// Puts a finished `file` in the place of `path` as `WriteFileAtomically` puts its temporary one: flushed to the
 /// disk, then renamed over it. A failure is logged and gives false.
