@@ -30,10 +30,10 @@ File CreateFile(const std::string& path);
 /// any other entry that is no file, or what the system reported.
 File OpenToRead(const std::string& path, std::error_code& error);
 
-/// Reads from `file` until `buffer` is full or the file ends, and gives the count of
-/// bytes read. A read that a signal cuts short is tried again, but `kMostInterruptions` in a row that let nothing
-/// through fail it: a signal that never lets a read through would otherwise hold the caller for ever. Fewer bytes
-/// than the buffer holds mean the end, or a failure that `error` then tells.
+/// Reads from `file` until `buffer` is full or the file ends, and gives the count of bytes read. A read that a signal
+/// cuts short is tried again, but `kMostInterruptions` in a row that let nothing through fail it: a signal that never
+/// lets a read through would otherwise hold the caller for ever. Fewer bytes than the buffer holds mean the end, or a
+/// failure that `error` then tells.
 std::size_t ReadFully(std::FILE* file, std::span<char> buffer, std::error_code& error);
 inline constexpr int kMostInterruptions = 100;
 
