@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,13 +20,23 @@ std::optional<std::string> LocalPath(std::string_view url) {
     return url.starts_with('/') ? std::optional<std::string>(url) : std::nullopt;
 }
 
+/// Written as a download is, rather than copied with its mode: what the game keeps in its data folder is the player's
+/// alone, whatever the mode of the file that it came from.
 bool CopyLocal(const std::string& path, const std::string& file) {
-    namespace fs = std::filesystem;
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
     std::error_code error;
-    fs::create_directories(fs::path(file).parent_path(), error);
-    fs::copy_file(path, file, fs::copy_options::overwrite_existing, error);
-    if (error) fs::remove(file, error);
-    return !error;
+    const File source = OpenToRead(path, error);
+    File copy = source ? CreateFile(file) : nullptr;
+    bool isCopied = copy != nullptr;
+    std::string piece(kPieceBytes, '\0');
+    for (std::size_t count = piece.size(); isCopied && count == piece.size();) {
+        count = ReadFully(source.get(), piece, error);
+        isCopied = !error && (count == 0 || std::fwrite(piece.data(), count, 1, copy.get()) == 1);
+    }
+    isCopied = isCopied && std::fflush(copy.get()) == 0;
+    copy.reset();
+    if (!isCopied) std::filesystem::remove(file, error);
+    return isCopied;
 }
 
 /// Local addresses are folder names joined as they stand, so a space or a '%' in one is no URL syntax.

@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/files.h"
 #include "support/engine_test.h"
@@ -77,6 +78,20 @@ TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
     }
     EXPECT_EQ(download(m_server.Url() + "/whole", body.size() - 1), std::nullopt);
     EXPECT_FALSE(FileExists(m_dataDir.Path() + "/new/downloaded"));
+}
+
+TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
+    const std::string source = m_dataDir.Write("local", "local");
+    chmod(source.c_str(), 0644);
+    WebRequest request = WebRequest::Get(source);
+    request.file = m_dataDir.Path() + "/copy";
+    const mode_t started = umask(077);
+    const WebReply reply = Ask(request);
+    umask(started);
+    EXPECT_FALSE(reply.IsError());
+    struct stat status {};
+    ASSERT_EQ(stat(request.file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
 TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
