@@ -24,8 +24,8 @@ public:
 
     /// Offers an update when the server has one, and otherwise goes into the game.
     void HotFixStart() { Begin(true); }
-    /// Goes into the game without an update, also from the middle of one. The bundles that are in by then stay, and
-    /// the version stays the old one, so the next start offers the rest.
+    /// Goes into the game without an update, also from the middle of one. The bundles that are in by then stay, but
+    /// the version stays the old one, so the next start offers the update again.
     void StartGame();
     /// Fetches the update that was offered, and goes into the game.
     void DownloadRes();
