@@ -55,7 +55,8 @@ public:
     void Send(const WebRequest& request, Callback<WebReply> onReply) {
         const RequestId id = ++m_lastId;
         // A request without a callback is still worth sending, and has no owner to end it.
-        m_waiting.emplace(id, onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}));
+        m_waiting.emplace(
+            id, Waiting{onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}), request.file});
 
         if (request.url.empty()) {
             m_answered.emplace_back(id, WebReply{.error = "No server address is set"});
@@ -68,27 +69,49 @@ public:
     }
 
     void Step() {
-        if (m_waiting.empty()) return;
+        if (IsEmpty() && m_abandoned.empty()) return;
         Deliver(std::exchange(m_answered, {}));
         if (m_client) Deliver(m_client->TakeAnswers());
-        std::erase_if(m_waiting, [this](const auto& waiting) {
-            const bool isAbandoned = !waiting.second;
-            if (isAbandoned && m_client) m_client->Cancel(waiting.first);
-            return isAbandoned;
-        });
+        for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+            if (waiting->second.onReply) {
+                ++waiting;
+                continue;
+            }
+            if (m_client) m_client->Cancel(waiting->first);
+            // Its answer may be on its way already, with a whole file.
+            auto abandoned = m_waiting.extract(waiting++);
+            if (!abandoned.mapped().file.empty()) m_abandoned.insert(std::move(abandoned));
+        }
     }
 
     bool IsEmpty() const { return m_waiting.empty(); }
 
 private:
+    struct Waiting {
+        Callback<WebReply> onReply;
+        std::string file;
+    };
+    using Requests = std::map<RequestId, Waiting>;
+
     void Deliver(HttpClient::Answers&& answers) {
         for (auto& [id, reply] : answers) {
-            if (const auto waiting = m_waiting.extract(id)) waiting.mapped()(std::move(reply));
+            Requests::node_type waiting = m_waiting.extract(id);
+            if (!waiting) waiting = m_abandoned.extract(id);
+            if (!waiting) continue;
+            if (waiting.mapped().onReply) {
+                waiting.mapped().onReply(std::move(reply));
+            } else if (!waiting.mapped().file.empty()) {
+                // Nobody is left to move it into its place.
+                std::error_code error;
+                std::filesystem::remove(waiting.mapped().file, error);
+            }
         }
     }
 
     RequestId m_lastId = 0;
-    std::map<RequestId, Callback<WebReply>> m_waiting;
+    Requests m_waiting;
+    /// Requests for a file whose callbacks are gone, until their answers come.
+    Requests m_abandoned;
     HttpClient::Answers m_answered;
     /// Made on first use, so that playing offline starts no thread.
     std::optional<HttpClient> m_client;
