@@ -34,7 +34,10 @@ std::uint32_t Seed() {
     const std::string text = Variable("MORVAT_SEED", build::kSeed);
     if (text.empty()) return std::random_device()();
     const std::optional<std::int64_t> seed = ParseInt64(text);
-    if (!seed) throw FatalError(fmt::format("MORVAT_SEED must be an integer, not '{}'", text));
+    if (!seed) {
+        throw FatalError(fmt::format("MORVAT_SEED must be an integer, not '{}'", text),
+                         fmt::format("MORVAT_SEED 应为整数，而不是“{}”。", text));
+    }
     return static_cast<std::uint32_t>(*seed);
 }
 
@@ -44,7 +47,8 @@ void ReadSize(RunSettings& settings) {
     const auto side = [&](std::size_t index) {
         const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (pixels < kMinWindowSide || pixels > kMaxWindowSide) {
-            throw FatalError(fmt::format("MORVAT_SIZE must look like 1280x615, not '{}'", text));
+            throw FatalError(fmt::format("MORVAT_SIZE must look like 1280x615, not '{}'", text),
+                             fmt::format("MORVAT_SIZE 应写成 1280x615 这样的宽x高，而不是“{}”。", text));
         }
         return pixels;
     };
