@@ -101,6 +101,8 @@ std::optional<Entry> Summarise(const std::string& installDir, const std::string&
 /// What is wrong with a file, or with the machine that reads it.
 struct Fault {
     std::string text;
+    /// The same in the game's own language.
+    std::string textForPlayer;
     /// False where the machine is short of descriptors or memory, or signals keep cutting its reads short, which
     /// building the content again would not mend.
     bool isOfContent = true;
@@ -111,18 +113,24 @@ Fault Compare(const std::string& installDir, const Entry& listed, std::vector<ch
     std::error_code error;
     const std::optional<Entry> found = Summarise(installDir, listed.path, buffer, error, listed.size);
     if (!found) {
-        if (FaultOf(error) == FileFault::kPassing) return {fmt::format("cannot be read: {}", error.message()), false};
-        return {"is missing or unreadable"};
+        if (FaultOf(error) == FileFault::kPassing) {
+            return {fmt::format("cannot be read: {}", error.message()), fmt::format("无法读取（{}）", error.message()),
+                    false};
+        }
+        return {"is missing or unreadable", "缺失或无法读取"};
     }
-    if (found->size < listed.size)
-        return {fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size)};
-    if (found->size != listed.size || found->crc != listed.crc) return {"is damaged"};
+    if (found->size < listed.size) {
+        return {fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size),
+                fmt::format("不完整：只有 {} 字节，应有 {} 字节", found->size, listed.size)};
+    }
+    if (found->size != listed.size || found->crc != listed.crc) return {"is damaged", "已损坏"};
     return {};
 }
 
-[[noreturn]] void Fail(std::string_view what, bool isOfContent = true) {
-    if (!isOfContent) throw FatalError(std::string(what));
-    throw FatalError(fmt::format("{}; build the game's content again", what));
+[[noreturn]] void Fail(std::string_view what, std::string_view whatForPlayer, bool isOfContent = true) {
+    if (!isOfContent) throw FatalError(std::string(what), fmt::format("{}。", whatForPlayer));
+    throw FatalError(fmt::format("{}; build the game's content again", what),
+                     fmt::format("{}，请重新构建游戏内容。", whatForPlayer));
 }
 
 }  // namespace
@@ -147,12 +155,17 @@ void CheckInstall(const std::string& installDir) {
     // it again would not mend it.
     if (!list && error != std::errc::file_too_large) {
         if (FaultOf(error) == FileFault::kAbsent) {
-            Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
+            Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName),
+                 fmt::format("游戏内容尚未安装：缺少 {}", kInstallListName));
         }
-        Fail(fmt::format("The game cannot read {}: {}", kInstallListName, error.message()), false);
+        Fail(fmt::format("The game cannot read {}: {}", kInstallListName, error.message()),
+             fmt::format("游戏无法读取 {}（{}）", kInstallListName, error.message()), false);
     }
     const std::optional<std::vector<Entry>> entries = list ? Parse(*list) : std::nullopt;
-    if (!entries) Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName));
+    if (!entries) {
+        Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName),
+             fmt::format("游戏内容清单 {} 已损坏", kInstallListName));
+    }
 
     // Each reader takes the next file; the first fault in the list's order is the one reported.
     std::vector<Fault> faults(entries->size());
@@ -175,7 +188,8 @@ void CheckInstall(const std::string& installDir) {
     const auto fault = std::ranges::find_if(faults, [](const Fault& found) { return !found.text.empty(); });
     if (fault != faults.end()) {
         const Entry& entry = (*entries)[static_cast<std::size_t>(fault - faults.begin())];
-        Fail(fmt::format("The content file {} {}", entry.path, fault->text), fault->isOfContent);
+        Fail(fmt::format("The content file {} {}", entry.path, fault->text),
+             fmt::format("内容文件 {} {}", entry.path, fault->textForPlayer), fault->isOfContent);
     }
 }
 

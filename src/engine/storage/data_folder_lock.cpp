@@ -40,7 +40,10 @@ DataFolderLock::DataFolderLock(const std::string& folder) : m_umask(umask(kPriva
     const int error = errno;
     const bool isHeldElsewhere = m_descriptor >= 0 && error == EWOULDBLOCK;
     if (m_descriptor >= 0) close(std::exchange(m_descriptor, -1));
-    if (isHeldElsewhere) throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
+    if (isHeldElsewhere) {
+        throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder),
+                         fmt::format("Morvat 已在运行，正在使用数据文件夹 {}。", folder));
+    }
     LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,
                std::strerror(error));
 }

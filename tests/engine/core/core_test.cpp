@@ -90,7 +90,7 @@ TEST_F(Core, ARaiseKeepsItsListThroughChangesAndExceptions) {
     EXPECT_EQ(std::pair(removed.calls, added.calls), std::pair(1, 1));
     EXPECT_EQ(TakeLog(LogLevel::Exception).size(), 2U);
 
-    EXPECT_THROW(Callback<>([] { throw FatalError("no table"); })(), FatalError);
+    EXPECT_THROW(Callback<>([] { throw FatalError("no table", "没有表"); })(), FatalError);
 }
 
 TEST_F(Core, ARestartDropsStaticStateAndReplaysTheSeed) {
