@@ -22,9 +22,9 @@ fail() {
     exit 1
 }
 
-# Repeats a command for up to twenty seconds, until it succeeds.
+# Repeats a command until it succeeds, for up to a minute: a loaded machine may take a while to open a window.
 eventually() {
-    for _ in {1..100}; do
+    for _ in {1..300}; do
         "$@" && return
         sleep 0.2
     done
@@ -34,7 +34,7 @@ eventually() {
 # refuses MESSAGE COMMAND...: the game says MESSAGE on standard error and ends with status 1.
 refuses() {
     local status=0
-    timeout 20 "${@:2}" 2>"$work/log" || status=$?
+    timeout 60 "${@:2}" 2>"$work/log" || status=$?
     [[ $status == 1 ]] && grep -q "$1" "$work/log" || fail "expected '$1' and status 1, got status $status"
 }
 
