@@ -9,7 +9,9 @@ pid= first=
 # Each game leads a process group of its own, so that what it started (its box) ends with it.
 trap 'for group in $pid $first; do kill -KILL -- -"$group" 2>/dev/null; done; rm -rf "$work"' EXIT
 
-export MORVAT_DATA_DIR=$work/data MORVAT_SIZE=1280x615 MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL=
+# A data folder of some 190 characters, which the message of a second copy names.
+export MORVAT_DATA_DIR=$work/$(printf 'saves-of-morvat-%.0s' {1..10})data MORVAT_SIZE=1280x615
+export MORVAT_CONTENT_URL= MORVAT_ACCOUNT_URL=
 # No sound device can be opened this way, whatever the machine has.
 export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$work/none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -20,9 +22,9 @@ fail() {
     exit 1
 }
 
-# Repeats a command for up to twenty seconds, until it succeeds.
+# Repeats a command until it succeeds, for up to a minute: a loaded machine may take a while to open a window.
 eventually() {
-    for _ in {1..100}; do
+    for _ in {1..300}; do
         "$@" && return
         sleep 0.2
     done
@@ -32,7 +34,7 @@ eventually() {
 # refuses MESSAGE COMMAND...: the game says MESSAGE on standard error and ends with status 1.
 refuses() {
     local status=0
-    timeout 20 "${@:2}" 2>"$work/log" || status=$?
+    timeout 60 "${@:2}" 2>"$work/log" || status=$?
     [[ $status == 1 ]] && grep -q "$1" "$work/log" || fail "expected '$1' and status 1, got status $status"
 }
 
@@ -45,6 +47,8 @@ tells() {
     eventually grep -q "$1" "$work/log" || fail "expected '$1'"
     # Its window, if it had one, is gone by the time the message is written.
     eventually has_box || fail "no box showed '$1'"
+    box_fits || fail "the box that showed '$1' is wider than the screen: $(boxes | head -1)"
+    box_is_chinese || fail "the box that showed '$1' is not in Chinese"
     close_box || fail "the box that showed '$1' did not close"
     wait "$pid" || status=$?
     pid=
@@ -54,6 +58,34 @@ tells() {
 # The top-level windows named for the game, topmost first, but for the window of a game that plays on.
 boxes() { xwininfo -root -children | grep '"Morvat"' | grep -v "^ *$(printf '0x%x' "${window:-0}") " || true; }
 has_box() { ! has_ended && [[ -n $(boxes) ]]; }
+box_fits() {
+    local line screen
+    line=$(boxes | head -1)
+    screen=$(xwininfo -root | awk '/Width:/ { print $2 }')
+    [[ $line =~ \ ([0-9]+)x[0-9]+\+ ]] && ((BASH_REMATCH[1] <= screen))
+}
+# The box is in Chinese where its text has the long light strokes of Chinese characters, twice as wide as a Latin
+# letter of the X server's fonts and far longer than any row of one: the longest run of light pixels in a row, above
+# the button, is at least 11 pixels long. The picture's header gives its size, its pixels' place and four bytes to
+# each pixel of this screen.
+box_is_chinese() {
+    local box
+    box=$(boxes | head -1 | awk '{ print $1 }')
+    xwd -silent -id "$box" | od -An -v -tu1 -w1 | awk '
+        function word(at) { return byte[at] * 16777216 + byte[at + 1] * 65536 + byte[at + 2] * 256 + byte[at + 3] }
+        { byte[NR - 1] = $1 }
+        END {
+            width = word(16); height = word(20); perLine = word(48); start = word(0) + word(76) * 12
+            for (y = 0; y < height - 50; y++) {
+                run = 0
+                for (x = 0; x < width; x++) {
+                    at = start + y * perLine + x * 4
+                    if (byte[at] + byte[at + 1] + byte[at + 2] > 384) { if (++run > longest) longest = run } else run = 0
+                }
+            }
+            exit longest < 11
+        }'
+}
 # Presses the box's button, which the library sets in the middle of the box's foot, 28 pixels up from its edge.
 close_box() {
     local line
@@ -72,6 +104,8 @@ click_start() { xdotool mousemove --window "$window" 512 680 click 1 && is_in_ma
 refuses "no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
 [[ $(wc -l <"$work/log") == 1 ]] || fail "the missing display took more than one line"
 tells "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
+# A value that is far too long is wrapped with the rest of the message, in Chinese also where the locale is not UTF-8.
+tells "MORVAT_SIZE must look like" env LC_ALL=C MORVAT_SIZE="$(printf '1%.0s' {1..300})x600" "$game"
 mkdir "$work/bin" && cp "$game" "$work/bin/"
 tells "content" "$work/bin/morvat"
 # Damaged content is named before a window opens.

@@ -22,8 +22,9 @@ const Record* FindById(const std::vector<Record>& rows, Id id) {
     return row == rows.end() ? nullptr : &*row;
 }
 
-[[noreturn]] void FailTable(std::string_view name, std::string_view reason) {
-    throw engine::FatalError(fmt::format("The configuration table {} cannot be read: {}", name, reason));
+[[noreturn]] void FailTable(std::string_view name, std::string_view reason, std::string_view reasonForPlayer) {
+    throw engine::FatalError(fmt::format("The configuration table {} cannot be read: {}", name, reason),
+                             fmt::format("无法读取配置表 {}：{}。", name, reasonForPlayer));
 }
 
 }  // namespace
@@ -46,11 +47,11 @@ const std::vector<RecordOf<Table>>& BinDataReader::Rows() {
 
     auto& rows = RowsOf(slot.emplace());
     auto reader = GetDataReader(Table::kName);
-    if (!reader) FailTable(Table::kName, "it is missing, or of another format");
+    if (!reader) FailTable(Table::kName, "it is missing, or of another format", "文件缺失或格式不符");
     try {
         reader->ReadRows(rows);
     } catch (const TableReadError& error) {
-        FailTable(Table::kName, error.what());
+        FailTable(Table::kName, error.what(), fmt::format("内容有误（{}）", error.what()));
     }
     return rows;
 }

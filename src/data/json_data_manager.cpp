@@ -10,7 +10,9 @@
 namespace proDrav {
 namespace {
 
-std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", engine::Settings().dataDir, name); }
+std::string PathOf(std::string_view name) {
+    return fmt::format("{}/{}{}", engine::Settings().dataDir, name, engine::RecordFiles::kExtension);
+}
 
 }  // namespace
 

@@ -238,6 +238,29 @@ TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
     EXPECT_FALSE(fs::exists(leftOver));
 }
 
+TEST_F(HotUpdateTest, StartingDuringADownloadGoesIntoTheGameAndOffersTheUpdateAgainNextTime) {
+    // The bundle, or the tables after it, never comes whole, as from a link of a few bytes a second.
+    for (const char* path : {kBundle, "/ResInfoJson.txt"}) {
+        Play(kOffer);
+        Fetched();
+        Override(path, {{.body = Served(path), .delivery = Delivery::Stall}});
+        Play(kDownload);
+        for (int frame = 0; !testing::Value(Fetched(), testing::Contains(path + 1)); ++frame) {
+            ASSERT_LT(frame, 600);
+            Play("wait 0.1");
+        }
+        Play(std::string("tap PanelHotFix/Start\n") + kArrive);
+        EXPECT_EQ(Logged("主动跳过更新"), path == kBundle ? 1 : 2);
+        EXPECT_EQ(Logged("六、服务器下载完成"), 0);
+        EXPECT_FALSE(fs::exists(m_dataDir.Path() + kBundle + ".fetched"));
+        EXPECT_EQ(StoredVersion(), 1);
+        EXPECT_EQ(Stored(strResInfoTxt), engine::ReadFile(m_package.Path() + "/" + strResInfoTxt));
+        Override(path, std::nullopt);
+        Play("restart");
+    }
+    ExpectUpdateToWork();
+}
+
 TEST_F(HotUpdateTest, TablesThatChangedSinceTheOfferAreNotStored) {
     const std::pair<const char*, const char*> changes[] = {{"/Version.txt", R"({"Version":3})"},
                                                            {"/ResInfoJson.txt", R"([{"Name":"Later"}])"}};

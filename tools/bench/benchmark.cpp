@@ -70,7 +70,7 @@ Benchmark::Benchmark() : m_driver(SettingsOn(m_dataDir), m_printed) {}
 
 void Benchmark::Run() {
     Draw();
-    Print("start_ms", ProcessAgeMs());
+    Print("start_ms", MillisecondsSince(m_startedAt));
 
     m_driver.Play(R"(set GuidancePanelMain 4
                      set GuidancePanelGame 1

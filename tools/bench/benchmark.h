@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <sstream>
 
@@ -32,6 +33,9 @@ private:
     double PlayToGameOver();
     void LeaveMatch();
 
+    /// Before the game's start, and after whatever else the process did first: a script that builds the game
+    /// and then becomes the benchmark has its own time counted out.
+    const std::chrono::steady_clock::time_point m_startedAt = std::chrono::steady_clock::now();
     support::TempDir m_dataDir;
     std::ostringstream m_printed;
     drive::Driver m_driver;

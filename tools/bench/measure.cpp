@@ -1,13 +1,10 @@
 #include "bench/measure.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <stdexcept>
 #include <string>
-
-#include "engine/core/text.h"
 
 namespace bench {
 namespace {
@@ -31,15 +28,6 @@ double StatusMb(std::string_view key) {
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples.at(samples.size() / 2);
-}
-
-double ProcessAgeMs() {
-    // Counted from the end of the program's name, which may hold spaces.
-    constexpr std::size_t kStartTimeField = 20;
-    std::string stat;
-    std::getline(std::ifstream("/proc/self/stat"), stat);
-    const double startTicks = std::stod(engine::Split(stat.substr(stat.rfind(')')), ' ').at(kStartTimeField));
-    return 1000 * (Seconds(CLOCK_BOOTTIME) - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
 double ProcessorSeconds() { return Seconds(CLOCK_PROCESS_CPUTIME_ID); }

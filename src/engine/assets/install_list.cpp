@@ -1,14 +1,11 @@
 #include "engine/assets/install_list.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -76,34 +73,27 @@ std::optional<std::vector<Entry>> Parse(std::string_view list) {
     return entries;
 }
 
-/// Nothing when there is no such file or it cannot be read. Reads through a buffer rather than mapping the file, which
-/// halves the time when the files are in memory. A file that is not `listedSize` long is not read: its size is all
-/// that is told of it. Opening does not wait, so that a pipe in a file's place cannot hold the start.
+/// Nothing when there is no such file or it cannot be read, which `error` tells. Reads through a buffer rather than
+/// mapping the file, which halves the time when the files are in memory. A file that is not `listedSize` long is not
+/// read: its size is all that is told of it.
 std::optional<Entry> Summarise(const std::string& installDir, const std::string& path, std::vector<char>& buffer,
-                               std::optional<std::uintmax_t> listedSize = std::nullopt) {
-    const int file = open((installDir + "/" + path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) return std::nullopt;
-    struct stat status {};
+                               std::error_code& error, std::optional<std::uintmax_t> listedSize = std::nullopt) {
+    const File file = OpenToRead(installDir + "/" + path, error);
+    if (!file) return std::nullopt;
     Entry entry{.path = path};
-    bool isRead = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
-    if (isRead && listedSize && static_cast<std::uintmax_t>(status.st_size) != *listedSize) {
-        close(file);
+    struct stat status {};
+    if (listedSize && fstat(fileno(file.get()), &status) == 0 &&
+        static_cast<std::uintmax_t>(status.st_size) != *listedSize) {
         entry.size = static_cast<std::size_t>(status.st_size);
         return entry;
     }
     uLong crc = crc32_z(0, nullptr, 0);
-    while (isRead) {
-        const ssize_t count = read(file, buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            isRead = count == 0;
-            break;
-        }
-        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<std::size_t>(count));
-        entry.size += static_cast<std::size_t>(count);
+    for (std::size_t count = buffer.size(); count == buffer.size();) {
+        count = ReadFully(file.get(), buffer, error);
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(buffer.data()), count);
+        entry.size += count;
     }
-    close(file);
-    if (!isRead) return std::nullopt;
+    if (error) return std::nullopt;
     entry.crc = static_cast<std::uint32_t>(crc);
     return entry;
 }
@@ -111,27 +101,36 @@ std::optional<Entry> Summarise(const std::string& installDir, const std::string&
 /// What is wrong with a file, or with the machine that reads it.
 struct Fault {
     std::string text;
-    /// False where the machine is short of descriptors or memory, which building the content again would not mend.
+    /// The same in the game's own language.
+    std::string textForPlayer;
+    /// False where the machine is short of descriptors or memory, or signals keep cutting its reads short, which
+    /// building the content again would not mend.
     bool isOfContent = true;
 };
 
 /// Empty when the file is as listed.
-Fault FaultOf(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
-    const std::optional<Entry> found = Summarise(installDir, listed.path, buffer, listed.size);
+Fault Compare(const std::string& installDir, const Entry& listed, std::vector<char>& buffer) {
+    std::error_code error;
+    const std::optional<Entry> found = Summarise(installDir, listed.path, buffer, error, listed.size);
     if (!found) {
-        const std::error_code error(errno, std::generic_category());
-        if (IsWantOfMeans(error)) return {fmt::format("cannot be opened: {}", error.message()), false};
-        return {"is missing or unreadable"};
+        if (FaultOf(error) == FileFault::kPassing) {
+            return {fmt::format("cannot be read: {}", error.message()), fmt::format("无法读取（{}）", error.message()),
+                    false};
+        }
+        return {"is missing or unreadable", "缺失或无法读取"};
     }
-    if (found->size < listed.size)
-        return {fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size)};
-    if (found->size != listed.size || found->crc != listed.crc) return {"is damaged"};
+    if (found->size < listed.size) {
+        return {fmt::format("is cut short: it has {} of its {} bytes", found->size, listed.size),
+                fmt::format("不完整：只有 {} 字节，应有 {} 字节", found->size, listed.size)};
+    }
+    if (found->size != listed.size || found->crc != listed.crc) return {"is damaged", "已损坏"};
     return {};
 }
 
-[[noreturn]] void Fail(std::string_view what, bool isOfContent = true) {
-    if (!isOfContent) throw FatalError(std::string(what));
-    throw FatalError(fmt::format("{}; build the game's content again", what));
+[[noreturn]] void Fail(std::string_view what, std::string_view whatForPlayer, bool isOfContent = true) {
+    if (!isOfContent) throw FatalError(std::string(what), fmt::format("{}。", whatForPlayer));
+    throw FatalError(fmt::format("{}; build the game's content again", what),
+                     fmt::format("{}，请重新构建游戏内容。", whatForPlayer));
 }
 
 }  // namespace
@@ -140,8 +139,9 @@ std::string DescribeInstall(const std::string& installDir, const std::vector<std
     std::string list;
     std::vector<char> buffer(kBufferBytes);
     for (const std::string& file : files) {
-        const std::optional<Entry> entry = Summarise(installDir, file, buffer);
-        if (!entry) throw std::runtime_error(file + " cannot be read");
+        std::error_code error;
+        const std::optional<Entry> entry = Summarise(installDir, file, buffer, error);
+        if (!entry) throw std::runtime_error(fmt::format("{} cannot be read: {}", file, error.message()));
         list += LineOf(*entry);
     }
     return fmt::format("{}{}{:08x}\n", list, kEnd, Crc32(list));
@@ -151,13 +151,21 @@ void CheckInstall(const std::string& installDir) {
     const std::string listPath = installDir + "/" + std::string(kInstallListName);
     std::error_code error;
     const std::optional<std::string> list = ReadFile(listPath, kMostListBytes, error);
-    if (IsWantOfMeans(error))
-        Fail(fmt::format("The game cannot read {}: {}", kInstallListName, error.message()), false);
-    if (!list && !FileExists(listPath)) {
-        Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName));
+    // A list far too long is damaged. A list that the system will not give is no fault of the content, and building
+    // it again would not mend it.
+    if (!list && error != std::errc::file_too_large) {
+        if (FaultOf(error) == FileFault::kAbsent) {
+            Fail(fmt::format("The game's content is not installed: {} is missing", kInstallListName),
+                 fmt::format("游戏内容尚未安装：缺少 {}", kInstallListName));
+        }
+        Fail(fmt::format("The game cannot read {}: {}", kInstallListName, error.message()),
+             fmt::format("游戏无法读取 {}（{}）", kInstallListName, error.message()), false);
     }
     const std::optional<std::vector<Entry>> entries = list ? Parse(*list) : std::nullopt;
-    if (!entries) Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName));
+    if (!entries) {
+        Fail(fmt::format("The list of the game's content, {}, is damaged", kInstallListName),
+             fmt::format("游戏内容清单 {} 已损坏", kInstallListName));
+    }
 
     // Each reader takes the next file; the first fault in the list's order is the one reported.
     std::vector<Fault> faults(entries->size());
@@ -165,7 +173,7 @@ void CheckInstall(const std::string& installDir) {
     const auto read = [&] {
         std::vector<char> buffer(kBufferBytes);
         for (std::size_t i = next++; i < entries->size(); i = next++) {
-            faults[i] = FaultOf(installDir, (*entries)[i], buffer);
+            faults[i] = Compare(installDir, (*entries)[i], buffer);
         }
     };
     {
@@ -180,7 +188,8 @@ void CheckInstall(const std::string& installDir) {
     const auto fault = std::ranges::find_if(faults, [](const Fault& found) { return !found.text.empty(); });
     if (fault != faults.end()) {
         const Entry& entry = (*entries)[static_cast<std::size_t>(fault - faults.begin())];
-        Fail(fmt::format("The content file {} {}", entry.path, fault->text), fault->isOfContent);
+        Fail(fmt::format("The content file {} {}", entry.path, fault->text),
+             fmt::format("内容文件 {} {}", entry.path, fault->textForPlayer), fault->isOfContent);
     }
 }
 

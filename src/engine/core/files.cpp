@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -67,38 +68,73 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t most
 std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t mostBytes, std::error_code& error) {
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > mostBytes) error = std::make_error_code(std::errc::file_too_large);
-    const File file(error ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (!file) {
-        if (!error) error = {errno, std::generic_category()};
-        return std::nullopt;
-    }
+    const File file = error ? nullptr : OpenToRead(path, error);
+    if (!file) return std::nullopt;
 
     std::string bytes(size, '\0');
-    // A signal can cut a read short; only an end, another error, or signals that let nothing more through stop it.
-    constexpr int kMostInterruptions = 100;
-    std::size_t done = 0;
-    for (int interruptions = 0; done < size;) {
-        const std::size_t count = std::fread(bytes.data() + done, 1, size - done, file.get());
-        done += count;
-        if (count > 0) {
-            interruptions = 0;
-            continue;
-        }
-        if (!std::ferror(file.get()) || errno != EINTR || ++interruptions == kMostInterruptions) break;
-        std::clearerr(file.get());
-    }
-    if (done == size) return bytes;
-    error = std::ferror(file.get()) ? std::error_code(errno, std::generic_category())
-                                    : std::make_error_code(std::errc::io_error);
+    if (ReadFully(file.get(), bytes, error) == size) return bytes;
+    // Cut short since its size was taken.
+    if (!error) error = std::make_error_code(std::errc::io_error);
     return std::nullopt;
 }
+
+File OpenToRead(const std::string& path, std::error_code& error) {
+    error.clear();
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        error = {errno, std::generic_category()};
+        return nullptr;
+    }
+    // A failed fstat leaves the mode 0.
+    struct stat status {};
+    File file(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr);
+    if (file) return file;
+    if (status.st_mode == 0 || S_ISREG(status.st_mode)) {
+        error = {errno, std::generic_category()};
+    } else {
+        error = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+    }
+    close(descriptor);
+    return nullptr;
+}
+
+std::size_t ReadFully(std::FILE* file, std::span<char> buffer, std::error_code& error) {
+    error.clear();
+    const int descriptor = fileno(file);
+    std::size_t done = 0;
+    for (int interruptions = 0; done < buffer.size();) {
+        const ssize_t count = read(descriptor, buffer.data() + done, buffer.size() - done);
+        if (count > 0) {
+            done += static_cast<std::size_t>(count);
+            interruptions = 0;
+        } else if (count == 0) {
+            break;
+        } else if (errno != EINTR || ++interruptions == kMostInterruptions) {
+            error = {errno, std::generic_category()};
+            break;
+        }
+    }
+    return done;
+}
+
+namespace {
 
 bool IsErrno(const std::error_code& error, std::initializer_list<int> values) {
     const bool isErrno = error.category() == std::generic_category() || error.category() == std::system_category();
     return isErrno && std::ranges::find(values, error.value()) != values.end();
 }
 
-bool IsWantOfMeans(const std::error_code& error) { return IsErrno(error, {EMFILE, ENFILE, ENOMEM}); }
+}  // namespace
+
+FileFault FaultOf(const std::error_code& error) {
+    if (IsErrno(error, {ENOENT, EISDIR, ENOTSUP})) return FileFault::kAbsent;
+    if (IsOfNetwork(error) || IsErrno(error, {EMFILE, ENFILE, ENOMEM, EAGAIN, EINTR})) return FileFault::kPassing;
+    return FileFault::kLasting;
+}
+
+bool IsOfNetwork(const std::error_code& error) {
+    return IsErrno(error, {ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK});
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }
 
@@ -113,10 +149,12 @@ bool MoveFileAtomically(const std::string& file, const std::string& path) {
 bool ReplaceFile(const std::string& path, std::string_view bytes) { return Replace(path, bytes, false); }
 
 bool SyncFile(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rbe"));
-    if (!file && errno == ENOENT) return true;
+    std::error_code error;
+    const File file = OpenToRead(path, error);
+    if (error == std::errc::no_such_file_or_directory) return true;
     if (file && fdatasync(fileno(file.get())) == 0) return true;
-    LogError("Cannot flush {}: {}", path, std::generic_category().message(errno));
+    if (file) error = {errno, std::generic_category()};
+    LogError("Cannot flush {}: {}", path, error.message());
     return false;
 }
 

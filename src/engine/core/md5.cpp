@@ -2,9 +2,10 @@
 
 #include <openssl/evp.h>
 
-#include <fstream>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {
@@ -24,16 +25,18 @@ Md5Digest Md5(std::string_view bytes) {
 }
 
 std::optional<Md5Digest> Md5OfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
+    const File file = OpenToRead(path, error);
     if (!file) return std::nullopt;
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     Require(context ? EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) : 0);
 
     std::string piece(kPieceBytes, '\0');
-    while (file.read(piece.data(), std::ssize(piece)) || file.gcount() > 0) {
-        Require(EVP_DigestUpdate(context.get(), piece.data(), static_cast<std::size_t>(file.gcount())));
+    for (std::size_t count = piece.size(); count == piece.size();) {
+        count = ReadFully(file.get(), piece, error);
+        Require(EVP_DigestUpdate(context.get(), piece.data(), count));
     }
-    if (file.bad()) return std::nullopt;
+    if (error) return std::nullopt;
 
     Md5Digest digest{};
     Require(EVP_DigestFinal_ex(context.get(), digest.data(), nullptr));

@@ -42,8 +42,9 @@ std::uint32_t Seed() {
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, seed);
     if (error != std::errc() || stop != end) {
-        throw FatalError(fmt::format("MORVAT_SEED must be a whole number from 0 to {}, not '{}'",
-                                     std::numeric_limits<std::uint32_t>::max(), text));
+        constexpr std::uint32_t kMost = std::numeric_limits<std::uint32_t>::max();
+        throw FatalError(fmt::format("MORVAT_SEED must be a whole number from 0 to {}, not '{}'", kMost, text),
+                         fmt::format("MORVAT_SEED 应为 0 到 {} 之间的整数，而不是“{}”。", kMost, text));
     }
     return seed;
 }
@@ -54,7 +55,8 @@ void ReadSize(RunSettings& settings) {
     const auto side = [&](std::size_t index) {
         const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (pixels < kMinWindowSide || pixels > kMaxWindowSide) {
-            throw FatalError(fmt::format("MORVAT_SIZE must look like 1280x615, not '{}'", text));
+            throw FatalError(fmt::format("MORVAT_SIZE must look like 1280x615, not '{}'", text),
+                             fmt::format("MORVAT_SIZE 应写成 1280x615 这样的宽x高，而不是“{}”。", text));
         }
         return pixels;
     };

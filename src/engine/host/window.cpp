@@ -3,12 +3,17 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <langinfo.h>
 #include <link.h>
 
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/core/settings.h"
+#include "engine/host/box_lines.h"
 #include "engine/host/mute_library.h"
 #include "engine/host/screen.h"
 #include "engine/host/window_events.h"
@@ -22,7 +27,15 @@ constexpr const char* kIcon = "Icon/Bomb";
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 232;
 
-[[noreturn]] void Fail(std::string_view what) { throw FatalError(fmt::format("{} ({})", what, SDL_GetError())); }
+/// The widest text of the message box, in pixels, which reads well; a narrower screen has narrower lines.
+constexpr int kMostBoxTextWidth = 640;
+/// What the box's frame and margins take of the screen, beside its text.
+constexpr int kBoxMargins = 80;
+
+[[noreturn]] void Fail(std::string_view what, std::string_view whatForPlayer) {
+    throw FatalError(fmt::format("{} ({})", what, SDL_GetError()),
+                     fmt::format("{}（{}）。", whatForPlayer, SDL_GetError()));
+}
 
 /// Without a display the library falls back to drivers that show nothing, which the player cannot have meant.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
@@ -42,7 +55,10 @@ SDL_Window* OpenWindow() {
             ? SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)
             : SDL_CreateWindow(kTitle, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) Fail("The game needs OpenGL ES 3, and no window with it can be opened");
+    if (!window) {
+        Fail("The game needs OpenGL ES 3, and no window with it can be opened",
+             "游戏需要 OpenGL ES 3，但无法打开这样的窗口");
+    }
     return window;
 }
 
@@ -71,6 +87,26 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+/// The width of the message box's text, which the box takes as it comes: the box would otherwise run off the
+/// screen with a long path in its message.
+int BoxTextWidth() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return kMostBoxTextWidth;
+    // The box stands in the middle of the first screen.
+    SDL_Rect screen{};
+    const bool isMeasured = SDL_GetDisplayUsableBounds(0, &screen) == 0 && screen.w > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isMeasured ? std::clamp(screen.w - kBoxMargins, 1, kMostBoxTextWidth) : kMostBoxTextWidth;
+}
+
+/// The box writes in the X server's fonts, through the locale of the environment, and one without UTF-8, or one that
+/// is not installed, has no Chinese. The box is the last thing the process does, so it may choose one for itself.
+void SpeakUtf8() {
+    const char* locale = std::setlocale(LC_CTYPE, "");
+    const bool isUtf8 = locale && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_CTYPE, "C");
+    if (!isUtf8) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
 }  // namespace
 
 void ShowFatalMessage(const std::string& message) {
@@ -78,7 +114,14 @@ void ShowFatalMessage(const std::string& message) {
     const auto setting = [](const char* name) { return std::string_view(SDL_getenv(name) ? SDL_getenv(name) : ""); };
     const bool hasDisplay = !setting("DISPLAY").empty() || !setting("WAYLAND_DISPLAY").empty();
     if (!hasDisplay || ShowsNothing(setting("SDL_VIDEODRIVER"))) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
+
+    SpeakUtf8();
+    const std::string lines = BreakIntoLines(message, BoxTextWidth());
+    const SDL_MessageBoxButtonData button = {
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "确定"};
+    const SDL_MessageBoxData box = {SDL_MESSAGEBOX_ERROR, nullptr, kTitle, lines.c_str(), 1, &button, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
 }
 
 Window::Video::Video() {
@@ -95,10 +138,12 @@ Window::Video::Video() {
     }
 
     MuteLibrary("wl_log_set_handler_client");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open the game's window on");
+    constexpr const char* kNoDisplay = "There is no display to open the game's window on";
+    constexpr const char* kNoDisplayForPlayer = "没有可以打开游戏窗口的显示器";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay, kNoDisplayForPlayer);
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw FatalError("There is no display to open the game's window on");
+        throw FatalError(kNoDisplay, fmt::format("{}。", kNoDisplayForPlayer));
     }
 }
 
@@ -107,7 +152,10 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window()
     : m_window(OpenWindow(), &SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext) {
-    if (!m_context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+    if (!m_context) {
+        Fail("The game needs OpenGL ES 3, which the graphics driver does not offer",
+             "游戏需要 OpenGL ES 3，但显卡驱动不支持");
+    }
     KeepDriverLoaded();
     if (!Settings().hasWindow) return;
 

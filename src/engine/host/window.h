@@ -7,8 +7,9 @@ struct SDL_Window;
 
 namespace engine {
 
-/// Tells the player why the game has to end, in a box of its own that waits for them to close it. Nothing happens
-/// where no box could be seen: without a display, or where the video driver chosen is one that shows nothing.
+/// Tells the player why the game has to end, in the game's own language, in a box of its own that waits for them to
+/// close it. Nothing happens where no box could be seen: without a display, or where the video driver chosen is one
+/// that shows nothing.
 void ShowFatalMessage(const std::string& message);
 
 /// The game's window with its OpenGL ES 3 context: `RunLocal<Window>()`. In a run without a window it needs no

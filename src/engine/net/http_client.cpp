@@ -207,7 +207,11 @@ void HttpClient::TakeOrders() {
     lock.unlock();
 
     for (auto& [id, request] : toStart) m_transfers[id] = std::make_unique<Transfer>(m_multi.get(), std::move(request));
-    for (const RequestId id : toCancel) m_transfers.erase(id);
+    for (const RequestId id : toCancel) {
+        if (m_transfers.erase(id) == 0) continue;  // Over already, and answered as it ended.
+        const std::scoped_lock answering(m_mutex);
+        m_answers.emplace_back(id, WebReply{.error = "Cancelled"});
+    }
 }
 
 void HttpClient::CollectFinished() {

@@ -24,6 +24,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void Start(RequestId id, WebRequest request);
+    /// Drops the transfer, with the file that it was filling. Every request is answered once: one that is dropped
+    /// under way, with an error, and one that was over before, as it ended.
     void Cancel(RequestId id);
     /// In the order in which they came.
     Answers TakeAnswers();

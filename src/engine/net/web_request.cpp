@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -19,13 +20,23 @@ std::optional<std::string> LocalPath(std::string_view url) {
     return url.starts_with('/') ? std::optional<std::string>(url) : std::nullopt;
 }
 
+/// Written as a download is, rather than copied with its mode: what the game keeps in its data folder is the player's
+/// alone, whatever the mode of the file that it came from.
 bool CopyLocal(const std::string& path, const std::string& file) {
-    namespace fs = std::filesystem;
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 16;
     std::error_code error;
-    fs::create_directories(fs::path(file).parent_path(), error);
-    fs::copy_file(path, file, fs::copy_options::overwrite_existing, error);
-    if (error) fs::remove(file, error);
-    return !error;
+    const File source = OpenToRead(path, error);
+    File copy = source ? CreateFile(file) : nullptr;
+    bool isCopied = copy != nullptr;
+    std::string piece(kPieceBytes, '\0');
+    for (std::size_t count = piece.size(); isCopied && count == piece.size();) {
+        count = ReadFully(source.get(), piece, error);
+        isCopied = !error && (count == 0 || std::fwrite(piece.data(), count, 1, copy.get()) == 1);
+    }
+    isCopied = isCopied && std::fflush(copy.get()) == 0;
+    copy.reset();
+    if (!isCopied) std::filesystem::remove(file, error);
+    return isCopied;
 }
 
 /// Local addresses are folder names joined as they stand, so a space or a '%' in one is no URL syntax.
@@ -44,7 +55,8 @@ public:
     void Send(const WebRequest& request, Callback<WebReply> onReply) {
         const RequestId id = ++m_lastId;
         // A request without a callback is still worth sending, and has no owner to end it.
-        m_waiting.emplace(id, onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}));
+        m_waiting.emplace(
+            id, Waiting{onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}), request.file});
 
         if (request.url.empty()) {
             m_answered.emplace_back(id, WebReply{.error = "No server address is set"});
@@ -57,27 +69,49 @@ public:
     }
 
     void Step() {
-        if (m_waiting.empty()) return;
+        if (IsEmpty() && m_abandoned.empty()) return;
         Deliver(std::exchange(m_answered, {}));
         if (m_client) Deliver(m_client->TakeAnswers());
-        std::erase_if(m_waiting, [this](const auto& waiting) {
-            const bool isAbandoned = !waiting.second;
-            if (isAbandoned && m_client) m_client->Cancel(waiting.first);
-            return isAbandoned;
-        });
+        for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
+            if (waiting->second.onReply) {
+                ++waiting;
+                continue;
+            }
+            if (m_client) m_client->Cancel(waiting->first);
+            // Its answer may be on its way already, with a whole file.
+            auto abandoned = m_waiting.extract(waiting++);
+            if (!abandoned.mapped().file.empty()) m_abandoned.insert(std::move(abandoned));
+        }
     }
 
     bool IsEmpty() const { return m_waiting.empty(); }
 
 private:
+    struct Waiting {
+        Callback<WebReply> onReply;
+        std::string file;
+    };
+    using Requests = std::map<RequestId, Waiting>;
+
     void Deliver(HttpClient::Answers&& answers) {
         for (auto& [id, reply] : answers) {
-            if (const auto waiting = m_waiting.extract(id)) waiting.mapped()(std::move(reply));
+            Requests::node_type waiting = m_waiting.extract(id);
+            if (!waiting) waiting = m_abandoned.extract(id);
+            if (!waiting) continue;
+            if (waiting.mapped().onReply) {
+                waiting.mapped().onReply(std::move(reply));
+            } else if (!waiting.mapped().file.empty()) {
+                // Nobody is left to move it into its place.
+                std::error_code error;
+                std::filesystem::remove(waiting.mapped().file, error);
+            }
         }
     }
 
     RequestId m_lastId = 0;
-    std::map<RequestId, Callback<WebReply>> m_waiting;
+    Requests m_waiting;
+    /// Requests for a file whose callbacks are gone, until their answers come.
+    Requests m_abandoned;
     HttpClient::Answers m_answered;
     /// Made on first use, so that playing offline starts no thread.
     std::optional<HttpClient> m_client;

@@ -51,7 +51,8 @@ struct WebRequest {
     /// A longer reply is a network error.
     std::size_t sizeLimit = kDefaultSizeLimit;
     /// Where a GET puts the body instead of `WebReply::body`, so that a large one is never held in memory. The file
-    /// and its folder are made when the request starts, and the file is gone again when the request fails.
+    /// and its folder are made when the request starts, and the file is gone again when the request fails or is
+    /// abandoned.
     std::string file;
     /// A request that hears nothing from its server for this long, or no more than a trickle of under a KiB, fails
     /// like one whose connection was refused. Zero waits for ever.

@@ -94,7 +94,10 @@ void Scene::DestroyDoomed() {
 void Scene::SwitchScene() {
     m_name = *std::exchange(m_nextName, std::nullopt);
     const auto scene = Resources().Load<Template>("Scenes/" + m_name);
-    if (!scene) throw FatalError("The scene '" + m_name + "' is missing or damaged; build the game's content again");
+    if (!scene) {
+        throw FatalError("The scene '" + m_name + "' is missing or damaged; build the game's content again",
+                         "场景“" + m_name + "”缺失或已损坏，请重新构建游戏内容。");
+    }
 
     for (const auto& object : m_root.m_children) {
         if (!object->m_isKept) object->Destroy();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,8 +15,16 @@
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
 
-DataFolderLock::DataFolderLock(const std::string& folder) {
+/// What the game makes in the folder is the player's alone: another user who could write there could plant links and
+/// pipes under the names it saves to. A umask that takes the player's own access away would leave a folder that even
+/// the game cannot use, so the player's bits are never masked either.
+constexpr mode_t kPrivate = S_IRWXG | S_IRWXO;
+
+}  // namespace
+
+DataFolderLock::DataFolderLock(const std::string& folder) : m_umask(umask(kPrivate)) {
     std::error_code ignored;  // A folder that cannot be made cannot be saved in either.
     std::filesystem::create_directories(folder, ignored);
     // A link or a pipe under its name is no lock file of ours, and is neither followed nor waited for. Some network
@@ -31,13 +40,17 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     const int error = errno;
     const bool isHeldElsewhere = m_descriptor >= 0 && error == EWOULDBLOCK;
     if (m_descriptor >= 0) close(std::exchange(m_descriptor, -1));
-    if (isHeldElsewhere) throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder));
+    if (isHeldElsewhere) {
+        throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder),
+                         fmt::format("Morvat 已在运行，正在使用数据文件夹 {}。", folder));
+    }
     LogWarning("Cannot hold {}: {}; another copy of the game could save over this one's steps", path,
                std::strerror(error));
 }
 
 DataFolderLock::~DataFolderLock() {
     if (m_descriptor >= 0) close(m_descriptor);
+    umask(m_umask);
 }
 
 }  // namespace engine

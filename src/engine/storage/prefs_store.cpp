@@ -9,6 +9,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/storage/plain_file_vfs.h"
 #include "engine/storage/record_files.h"
 #include "engine/storage/save_unit.h"
 
@@ -54,11 +55,13 @@ std::string FileUri(std::string_view path) {
     return uri;
 }
 
-/// A file directly in the data folder, other than the store itself. The rows of `files` name where their bytes are
-/// written, so a store that was tampered with must not reach beyond the folder.
+/// A record file directly in the data folder. The rows of `files` name where their bytes are written, so a store that
+/// was tampered with must reach neither beyond the folder nor any of its other files: the store itself, the lock that
+/// keeps a second copy out, a temporary file or a download.
 bool IsRecordName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           !name.starts_with(PrefsStore::kFileName);
+    constexpr std::string_view kExtension = RecordFiles::kExtension;
+    return name.size() > kExtension.size() && name.ends_with(kExtension) && !name.starts_with('.') &&
+           name.find('/') == std::string_view::npos;
 }
 
 /// Told once where a start cannot write the store, and once where a run gives up saving.
@@ -105,7 +108,7 @@ PrefsStore::PrefsStore()
 
 PrefsStore::~PrefsStore() {
     // What is left would only be put in place once more at the next start.
-    m_writer.AwaitPlaced();
+    m_writer.Flush();
     TakePlaced();
     // A failed unit gets a last try.
     m_hasNews = m_hasNews || !m_changed.empty() || m_isCleared || !m_files.empty();
@@ -113,8 +116,8 @@ PrefsStore::~PrefsStore() {
 }
 
 PrefsStore::Opening PrefsStore::Open(bool isLastTry) try {
-    auto database = std::make_unique<SQLite::Database>(
-        m_names.Of(kFileName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds, m_names.Vfs(""));
+    auto database = std::make_unique<SQLite::Database>(m_names.Of(kFileName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       kBusyMilliseconds, m_names.Vfs(PlainFileVfs()));
     database->exec(kPrepare);
     RequireIntact(*database);
     // A file that the system would not open for writing is opened for reading alone, where every save would fail.
@@ -145,7 +148,8 @@ void PrefsStore::ReadWithoutWriting() {
     try {
         const bool hasLog = FileExists(m_path + "-wal");
         SQLite::Database database(FileUri(m_names.Of(kFileName)) + (hasLog ? "" : "?immutable=1"),
-                                  SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0, m_names.Vfs(hasLog ? "unix-none" : ""));
+                                  SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0,
+                                  m_names.Vfs(PlainFileVfs(hasLog ? "unix-none" : nullptr)));
         database.exec("PRAGMA locking_mode = EXCLUSIVE");
         Load(database);
         // A store from before the table of files has none to finish.
@@ -215,7 +219,7 @@ void PrefsStore::Complete() {
     if (files.empty()) return;
     Log("Finishing the save of {} files that was cut short", files.size());
     Place(files);
-    m_writer.AwaitPlaced();
+    m_writer.Flush();
     Commit();
 }
 
@@ -254,7 +258,7 @@ const std::string* PrefsStore::FindFile(const std::string& path) const {
 
 void PrefsStore::SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved) {
     if (NameOf(path).empty()) {
-        LogError("Refusing to save {}, which is not a file directly in {}", path, m_folder);
+        LogError("Refusing to save {}, which is no record file directly in {}", path, m_folder);
         return;
     }
     m_files[path] = bytes;

@@ -42,7 +42,8 @@ public:
     /// The bytes of a record file that were saved but may not be in place yet; null when the file itself is current.
     const std::string* FindFile(const std::string& path) const;
     /// Takes the new bytes of a record file, which replace it when the unit is committed; `onSaved` runs once that
-    /// commit has succeeded. Only a file directly in the data folder is saved; any other is refused with a log line.
+    /// commit has succeeded. Only a record file directly in the data folder is saved (see `RecordFiles`); any other is
+    /// refused with a log line.
     void SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
     /// Saves nothing from now on in this run, for a saved file that could not be read: no unit may reach the disk

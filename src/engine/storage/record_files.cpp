@@ -1,6 +1,5 @@
 #include "engine/storage/record_files.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -10,20 +9,6 @@
 #include "engine/storage/prefs_store.h"
 
 namespace engine::RecordFiles {
-namespace {
-
-/// A folder on a network that does not answer now, and may later. Each try waits for the network's own time-out.
-bool IsOfNetwork(const std::error_code& error) {
-    return IsErrno(error, {ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK});
-}
-
-/// A fault that passes and says nothing of the file: the process short of descriptors or memory, a call cut short,
-/// or a folder on a network.
-bool IsPassing(const std::error_code& error) {
-    return IsWantOfMeans(error) || IsOfNetwork(error) || IsErrno(error, {EAGAIN, EINTR});
-}
-
-}  // namespace
 
 // Asking the store first also finishes a save that a kill cut short, before the first file is read.
 bool Exists(const std::string& path) {
@@ -41,20 +26,18 @@ std::optional<std::string> Read(const std::string& path) {
     std::error_code error;
     std::optional<std::string> bytes = ReadFile(path, kMostBytes, error);
     if (error == std::errc::file_too_large) return std::string();
-    // Where the name holds something other than a file, such as a folder, there is no record either.
-    const auto isAbsent = [&error] {
-        return error == std::errc::no_such_file_or_directory || error == std::errc::is_a_directory ||
-               error == std::errc::not_supported;
-    };
-    // A disk can fail one read and serve the next.
-    if (!bytes && !isAbsent() && !IsOfNetwork(error)) {
+    // A disk can fail one read and serve the next. Where the name holds something other than a file, such as a folder,
+    // there is no record.
+    if (!bytes && FaultOf(error) != FileFault::kAbsent && !IsOfNetwork(error)) {
         LogWarning("Cannot read {} at the first try: {}", path, error.message());
         bytes = ReadFile(path, kMostBytes, error);
     }
-    if (bytes || isAbsent()) return bytes;
+    if (bytes) return bytes;
+    const FileFault fault = FaultOf(error);
+    if (fault == FileFault::kAbsent) return std::nullopt;
 
     LogError("Cannot read {}: {}", path, error.message());
-    if (!IsPassing(error)) {
+    if (fault == FileFault::kLasting) {
         // What the system refuses twice for good (no access, a failing disk, a link that loops) reads as damaged: the
         // file is set aside, where it can still be rescued, rather than hold back the saves of every later run.
         return std::string();

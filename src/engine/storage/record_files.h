@@ -10,6 +10,9 @@
 /// `PrefsStore` and `SaveUnit`). Reads see a write at once, before the file itself is replaced. Main thread only.
 namespace engine::RecordFiles {
 
+/// The ending of every record's name. No other file of the data folder has it, and only a record is saved here.
+inline constexpr std::string_view kExtension = ".json";
+
 /// A record is a few kilobytes. A file far larger is none of ours, and would be slow or impossible to read whole.
 inline constexpr std::uintmax_t kMostBytes = std::uintmax_t{16} << 20;
 
@@ -20,7 +23,8 @@ bool Exists(const std::string& path);
 /// passes (no descriptor or memory to spare, a network folder that does not answer) keeps it from being read twice,
 /// which is logged and saves nothing more of the run.
 std::optional<std::string> Read(const std::string& path);
-/// `path` must name a file directly in the data folder; another is refused with a log line. `onSaved` runs on this
+/// `path` must name a record (a file directly in the data folder that ends in `kExtension`); another is refused
+/// with a log line. `onSaved` runs on this
 /// thread once the file is safe on the disk, which is never when the save fails for good.
 void Write(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 

@@ -1,6 +1,7 @@
 #include "engine/storage/save_writer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -51,22 +52,25 @@ void SaveWriter::Work(const std::stop_token& stop) {
                 if (ReplaceFile(file.path, file.bytes)) placed.push_back({file.path, file.unit});
             }
             lock.lock();
-            for (Placed& file : placed) {
-                if (std::ranges::find(m_unsynced, file.path) == m_unsynced.end()) m_unsynced.push_back(file.path);
-                m_placed.push_back(std::move(file));
-            }
+            std::ranges::move(placed, std::back_inserter(m_unsynced));
             m_isPlacing = false;
             m_done.notify_all();
             continue;
         }
         if (m_unsynced.empty()) break;
-        // One at a time, so that a file written meanwhile waits for one flush at most.
-        const std::string path = m_unsynced.front();
-        m_unsynced.erase(m_unsynced.begin());
+        // One file at a time, so that a file written meanwhile waits for one flush at most; the flush serves every
+        // replacement of it so far. Only then is it placed: its saved copy must stay until then, since a power cut
+        // could still cost the new file.
+        const std::string path = m_unsynced.front().path;
+        const auto others = std::stable_partition(m_unsynced.begin(), m_unsynced.end(),
+                                                  [&path](const Placed& file) { return file.path != path; });
+        std::vector<Placed> flushed(std::make_move_iterator(others), std::make_move_iterator(m_unsynced.end()));
+        m_unsynced.erase(others, m_unsynced.end());
         m_isSyncing = true;
         lock.unlock();
-        SyncFile(path);
+        const bool isSynced = SyncFile(path);
         lock.lock();
+        if (isSynced) std::ranges::move(flushed, std::back_inserter(m_placed));
         m_isSyncing = false;
         m_done.notify_all();
     }

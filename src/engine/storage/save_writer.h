@@ -27,7 +27,8 @@ public:
     SaveWriter& operator=(const SaveWriter&) = delete;
 
     void Write(std::string path, std::string bytes, std::uint64_t unit);
-    /// The files replaced since the last call. One that could not be replaced is logged, and the old file stays.
+    /// The files replaced and on the disk since the last call. One that could not be replaced is logged, and the old
+    /// file stays; one that could not be flushed is logged, and is never given here.
     std::vector<Placed> TakePlaced();
     /// Returns when every file written so far is replaced.
     void AwaitPlaced();
@@ -49,8 +50,8 @@ private:
     std::vector<File> m_queued;
     std::vector<Placed> m_placed;
     bool m_isPlacing = false;
-    /// The files replaced but not yet known to be on the disk, each once.
-    std::vector<std::string> m_unsynced;
+    /// The files replaced but not yet known to be on the disk, in their order.
+    std::vector<Placed> m_unsynced;
     bool m_isSyncing = false;
 
     std::jthread m_worker;

@@ -59,6 +59,15 @@ std::optional<std::string> HotFixManager::GetReadStreamingBasePath() { return Bu
 
 bool HotFixManager::TryRun() { return Com && !std::exchange(m_isRunning, true); }
 
+void HotFixManager::StartGame() {
+    // A slow link may take days over an update, and the player must not have to wait for it.
+    if (std::exchange(m_isDownloading, false)) {
+        Com->AbandonFetches();
+        m_isRunning = false;
+    }
+    Begin(false);
+}
+
 void HotFixManager::Begin(bool wantsUpdate) {
     if (!TryRun()) return;
     needHotFix = wantsUpdate;
@@ -70,6 +79,7 @@ void HotFixManager::Begin(bool wantsUpdate) {
 
 void HotFixManager::Complete() {
     m_isRunning = false;
+    m_isDownloading = false;
     engine::Log("热更新完成:跳转场景...");
     engine::Scene::Current().Load("MainScene");
 }

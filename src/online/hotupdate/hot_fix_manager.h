@@ -20,12 +20,13 @@ public:
     void CreateMono(engine::SceneObject& object);
     void SetCom2ABHandle(const Ref<HotFixMonoBase>& com);
 
-    // ---- The buttons. A press is ignored while the last one is still being worked on.
+    // ---- The buttons. A press is ignored while the last one is still being worked on, but for the one below.
 
     /// Offers an update when the server has one, and otherwise goes into the game.
     void HotFixStart() { Begin(true); }
-    /// Goes into the game without an update.
-    void StartGame() { Begin(false); }
+    /// Goes into the game without an update, also from the middle of one. The bundles that are in by then stay, but
+    /// the version stays the old one, so the next start offers the update again.
+    void StartGame();
     /// Fetches the update that was offered, and goes into the game.
     void DownloadRes();
 
@@ -108,6 +109,8 @@ private:
     int intGetServerResInfoError = 0;
     bool needHotFix = false;
     bool m_isRunning = false;
+    /// Once the player has asked for the update, until it ends.
+    bool m_isDownloading = false;
     bool m_hasRepairedResInfo = false;
 };
 

@@ -15,7 +15,8 @@ using engine::LogError;
 /// The package comes with the game and is never written, so nothing that the player does brings it back.
 [[noreturn]] void FailPackageTable(std::string_view name) {
     throw engine::FatalError(
-        fmt::format("The package table {} is missing or damaged; build the game's content again", name));
+        fmt::format("The package table {} is missing or damaged; build the game's content again", name),
+        fmt::format("资源包表 {} 缺失或已损坏，请重新构建游戏内容。", name));
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ void HotFixManager::OfferUpdate(ResTable listPersistentResInfo) {
 
 void HotFixManager::DownloadRes() {
     if (!TryRun()) return;
+    m_isDownloading = true;
     if (!listHotFixResInfo.empty()) return DownloadBundles();
     Log("热更列表为空，没有需要更新的内容");
     DownloadTables();

@@ -50,7 +50,7 @@ void HotFixMonoBase::GetPathByte(std::string url, std::string name, BytesCallbac
         if (reply.IsError()) engine::Log("{}", reply.error);
         callback(reply.IsError() ? std::nullopt : std::optional(std::move(reply.body)), name);
     };
-    RequestOf(std::move(url), bounds).Send(Bind(onReply));
+    RequestOf(std::move(url), bounds).Send(m_fetches->Bind(onReply));
 }
 
 void HotFixMonoBase::GetPathFile(std::string url, std::string file, Callback<bool> callback, FetchBounds bounds) {
@@ -60,7 +60,7 @@ void HotFixMonoBase::GetPathFile(std::string url, std::string file, Callback<boo
     };
     WebRequest request = RequestOf(std::move(url), bounds);
     request.file = std::move(file);
-    request.Send(Bind(onReply));
+    request.Send(m_fetches->Bind(onReply));
 }
 
 void HotFixMonoBase::WaitCall(Callback<> action, int seconds) {

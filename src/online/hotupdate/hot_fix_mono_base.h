@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -45,9 +46,16 @@ public:
     void WaitCall(Callback<> action, int seconds);
     void GetAssetBundle(std::string url, BundleCallback callback);
 
+    /// Ends the fetches under way: none of them calls back, and a file that one was filling is removed.
+    void AbandonFetches() { m_fetches = std::make_unique<engine::Tracked>(); }
+
 protected:
     ObjectRef panelStart;
     ObjectRef panelHotFix;
+
+private:
+    /// Owns the fetches' callbacks, which end with it and so with this component.
+    std::unique_ptr<engine::Tracked> m_fetches = std::make_unique<engine::Tracked>();
 };
 
 }  // namespace proDrav::hotupdate

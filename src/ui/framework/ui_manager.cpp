@@ -35,7 +35,8 @@ ObjectRef UIManager::CreatePanel(std::string_view path, panelLevel level) const 
         // Damaged content, which the check at start did not see: the game cannot go on without its panels.
         if (const std::string fault = engine::Resources().FaultOf<engine::Template>(path); !fault.empty()) {
             throw engine::FatalError(
-                fmt::format("The panel {} cannot be read: {}; build the game's content again", path, fault));
+                fmt::format("The panel {} cannot be read: {}; build the game's content again", path, fault),
+                fmt::format("无法读取界面 {}（{}），请重新构建游戏内容。", path, fault));
         }
         engine::Log("UIManager __Createpanel :{} is not find", path);
         return nullptr;

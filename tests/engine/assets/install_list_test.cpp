@@ -96,7 +96,7 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
     }
 }
 
-TEST(InstallList, AMachineShortOfDescriptorsIsToldApartFromDamage) {
+TEST(InstallList, AMachineShortOfDescriptorsOrAListThatCannotBeReadIsToldApartFromDamage) {
     const support::TempDir install;
     install.Write("resources/A.bytes", "bytes");
     install.Write(std::string(kInstallListName), DescribeInstall(install.Path(), {"resources/A.bytes"}));
@@ -117,6 +117,15 @@ TEST(InstallList, AMachineShortOfDescriptorsIsToldApartFromDamage) {
     setrlimit(RLIMIT_NOFILE, &limit);
     EXPECT_THAT(message, HasSubstr("The game cannot read install.list: Too many open files"));
     EXPECT_THAT(message, testing::Not(HasSubstr("build")));
+
+    // Nor does it mend a list that the system refuses, which is named with the cause.
+    const std::string list = install.Path() + "/" + std::string(kInstallListName);
+    fs::remove(list);
+    fs::create_symlink(list, list);
+    EXPECT_THAT([&] { CheckInstall(install.Path()); },
+                ThrowsMessage<FatalError>(
+                    testing::AllOf(HasSubstr("The game cannot read install.list: Too many levels of symbolic links"),
+                                   testing::Not(HasSubstr("build")))));
 }
 
 }  // namespace

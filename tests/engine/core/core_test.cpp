@@ -1,9 +1,15 @@
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/event.h"
@@ -84,7 +90,7 @@ TEST_F(Core, ARaiseKeepsItsListThroughChangesAndExceptions) {
     EXPECT_EQ(std::pair(removed.calls, added.calls), std::pair(1, 1));
     EXPECT_EQ(TakeLog(LogLevel::Exception).size(), 2U);
 
-    EXPECT_THROW(Callback<>([] { throw FatalError("no table"); })(), FatalError);
+    EXPECT_THROW(Callback<>([] { throw FatalError("no table", "没有表"); })(), FatalError);
 }
 
 TEST_F(Core, ARestartDropsStaticStateAndReplaysTheSeed) {
@@ -152,6 +158,36 @@ TEST_F(Core, AFileThatCannotBeFlushedIsLogged) {
     EXPECT_FALSE(SyncFile(device));
     EXPECT_EQ(Logged("Cannot flush"), 1);
     EXPECT_TRUE(SyncFile(m_dataDir.Path() + "/missing"));
+}
+
+TEST(Files, AReadThatSignalsKeepCuttingShortEndsWithWhatCameThrough) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe2(ends.data(), O_CLOEXEC), 0);
+    const File reader(fdopen(ends[0], "rb"));
+    ASSERT_EQ(write(ends[1], "ab", 2), 2);
+    // Without SA_RESTART, each signal cuts the waiting read short.
+    struct sigaction interrupt {};
+    interrupt.sa_handler = [](int) {};
+    struct sigaction before {};
+    sigaction(SIGUSR1, &interrupt, &before);
+    std::atomic<bool> isDone = false;
+    std::thread signals([&isDone, reading = pthread_self()] {
+        while (!isDone) {
+            pthread_kill(reading, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    std::array<char, 4> buffer{};
+    std::error_code error;
+    EXPECT_EQ(ReadFully(reader.get(), buffer, error), 2U);
+    isDone = true;
+    signals.join();
+    sigaction(SIGUSR1, &before, nullptr);
+    close(ends[1]);
+    EXPECT_EQ(std::string_view(buffer.data(), 2), "ab");
+    EXPECT_EQ(error, std::errc::interrupted);
+    EXPECT_EQ(FaultOf(error), FileFault::kPassing);
 }
 
 TEST(Text, NumbersAreParsedWholeOrNotAtAll) {

@@ -1,6 +1,11 @@
 #include "engine/net/web_request.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "support/engine_test.h"
@@ -77,6 +82,50 @@ TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
     }
     EXPECT_EQ(download(m_server.Url() + "/whole", body.size() - 1), std::nullopt);
     EXPECT_FALSE(FileExists(m_dataDir.Path() + "/new/downloaded"));
+}
+
+TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
+    const std::string source = m_dataDir.Write("local", "local");
+    chmod(source.c_str(), 0644);
+    WebRequest request = WebRequest::Get(source);
+    request.file = m_dataDir.Path() + "/copy";
+    const mode_t started = umask(077);
+    const WebReply reply = Ask(request);
+    umask(started);
+    EXPECT_FALSE(reply.IsError());
+    struct stat status {};
+    ASSERT_EQ(stat(request.file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+}
+
+TEST_F(WebRequestTest, AFileThatNobodyWaitsForAnyMoreIsRemovedWhereverItsRequestHadGot) {
+    const std::string body(100'000, 'x');
+    m_server.Set("/whole", {{body}});
+    m_server.Set("/stall", {{.body = body, .delivery = LoopbackServer::Delivery::Stall}});
+    const std::string file = m_dataDir.Path() + "/fetched";
+    const auto sizeOf = [&file] { return ReadFile(file).value_or("").size(); };
+    // In real time, and handing out the replies only where `isStepped` says so.
+    const auto waitFor = [this](const std::function<bool()>& isDone, bool isStepped) {
+        for (int tick = 0; !isDone(); ++tick) {
+            ASSERT_LT(tick, 1000);
+            if (isStepped) Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+
+    // Copied at once; come whole but not yet handed out; still coming. Each with the bytes that show how far it got.
+    const std::pair<std::string, std::size_t> requests[] = {{m_dataDir.Write("local", body), body.size()},
+                                                            {m_server.Url() + "/whole", body.size()},
+                                                            {m_server.Url() + "/stall", 1}};
+    for (const auto& [url, bytes] : requests) {
+        auto owner = std::make_unique<Tracked>();
+        WebRequest request = WebRequest::Get(url);
+        request.file = file;
+        request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
+        waitFor([&, least = bytes] { return sizeOf() >= least; }, false);
+        owner.reset();
+        waitFor([&] { return !FileExists(file); }, true);
+    }
 }
 
 TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {

@@ -1,10 +1,15 @@
 #include "engine/storage/data_folder_lock.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/guard.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/record_files.h"
+#include "support/engine_test.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -24,6 +29,43 @@ TEST(DataFolderLock, HoldsAFolderForOneGameAtATime) {
     // Where no lock can be made, nothing can be saved either, and the game plays on.
     const std::string file = folder.Write("file", "");
     EXPECT_NO_THROW(DataFolderLock(file + "/data"));
+}
+
+using DataFolderModes = support::EngineTest;
+
+mode_t ModeOf(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 01000;
+}
+
+TEST_F(DataFolderModes, WhatTheGameMakesIsThePlayersAloneWhateverTheUmask) {
+    const support::TempDir outside;
+    const mode_t started = umask(0);
+    for (const mode_t mask : {0000, 0022, 0077, 0777}) {
+        umask(mask);
+        const std::string folder = fmt::format("{}/{:o}/data", outside.Path(), mask);
+        m_settings.dataDir = folder;
+        {
+            const DataFolderLock lock(folder);
+            Restart();
+            Prefs::SetInt("gold", 1);
+            RecordFiles::Write(folder + "/record.json", "1");
+            EXPECT_EQ(Prefs::GetInt("gold"), 1);
+            // The store's log and shared memory are there while it is open.
+            for (const char* name :
+                 {"", "/record.json", "/morvat.lock", "/prefs.db", "/prefs.db-wal", "/prefs.db-shm"}) {
+                EXPECT_EQ(ModeOf(folder + name), *name ? 0600 : 0700) << std::oct << mask << name;
+            }
+            EXPECT_EQ(ModeOf(outside.Path() + fmt::format("/{:o}", mask)), 0700) << std::oct << mask;
+        }
+        EXPECT_EQ(umask(mask), mask) << "the lock gives the process its own back";
+    }
+    umask(started);
+
+    // A folder that the player made keeps the mode the player gave it.
+    chmod(outside.Path().c_str(), 0751);
+    const DataFolderLock lock(outside.Path());
+    EXPECT_EQ(ModeOf(outside.Path()), 0751);
 }
 
 }  // namespace

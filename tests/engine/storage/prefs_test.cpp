@@ -1,19 +1,24 @@
 #include "engine/storage/prefs.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/files.h"
+#include "engine/core/guard.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/storage/record_files.h"
 #include "engine/storage/save_unit.h"
 #include "support/engine_test.h"
@@ -243,6 +248,46 @@ TEST_F(PrefsTest, AStoreThatOpensForReadingOnlyIsOpenedAgain) {
     Prefs::SetInt("gold", 9);
     EXPECT_EQ(Logged("will not be saved"), 1);
     EXPECT_EQ(Logged("Cannot write"), 0);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 8);
+}
+
+TEST_F(PrefsTest, NoEntryUnderTheNameOfAStoreFileHoldsTheStart) {
+    Prefs::SetInt("gold", 7);
+    const std::string store = m_dataDir.Path() + "/prefs.db";
+    const support::TempDir elsewhere;
+    const std::string pipe = elsewhere.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+        [&pipe](const std::string& path) { std::filesystem::create_symlink(pipe, path); },
+        [](const std::string& path) { std::filesystem::create_directory(path); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+            Restart();
+            plants[plant](store + suffix);
+            // The store is read as where it cannot be written, and the entry is left as it is.
+            EXPECT_EQ(Prefs::GetInt("gold"), 7) << suffix << plant;
+            Restart();
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(store + suffix))) << suffix << plant;
+            std::filesystem::remove(store + suffix);
+        }
+    }
+    EXPECT_EQ(Logged("set aside"), 0);
+    // The store itself is no store, and nothing is read.
+    for (std::size_t plant = 0; plant < std::size(plants); ++plant) {
+        Restart();
+        std::filesystem::rename(store, store + ".saved");
+        plants[plant](store);
+        EXPECT_EQ(Prefs::GetInt("gold", 20), 20) << plant;
+        Restart();
+        std::filesystem::remove(store);
+        std::filesystem::rename(store + ".saved", store);
+    }
+    Restart();
+    Prefs::SetInt("gold", 8);
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 8);
 }
@@ -489,21 +534,24 @@ TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
     Restart();
     const std::string escaped = outside.Path() + "/x.json";
     for (const std::string& path : {escaped, folder + "/../x.json", folder + "/sub/x.json", folder + "/",
-                                    folder + "/prefs.db", folder + "x.json"}) {
+                                    folder + "/prefs.db", folder + "x.json", folder + "/morvat.lock"}) {
         RecordFiles::Write(path, "1");
         EXPECT_NE(RecordFiles::Read(path), "1") << path;
     }
-    EXPECT_EQ(Logged("Refusing to save"), 6);
+    EXPECT_EQ(Logged("Refusing to save"), 7);
 
-    // A store that was tampered with.
+    // A store that was tampered with, in a folder that a game holds: only a record is put in place, and neither the
+    // lock nor a temporary file is one.
+    const DataFolderLock lock(folder);
     Prefs::SetInt("gold", 1);
     {
         SQLite::Database database(folder + "/prefs.db", SQLite::OPEN_READWRITE);
         SQLite::Statement insert(database, "INSERT INTO files VALUES (?, ?)");
         const std::string tooLarge(RecordFiles::kMostBytes + 1, 'x');
         const std::pair<std::string, std::string_view> rows[] = {
-            {escaped, "1"}, {"../x.json", "1"}, {"sub/x.json", "1"},      {"", "1"},
-            {"..", "1"},    {"prefs.db", "1"},  {"large.json", tooLarge}, {"record.json", "2"}};
+            {escaped, "1"},      {"../x.json", "1"},    {"sub/x.json", "1"},      {"", "1"},
+            {"..", "1"},         {"prefs.db", "1"},     {"large.json", tooLarge}, {"morvat.lock", "1"},
+            {"x.json.tmp", "1"}, {"prefs.db-wal", "1"}, {"record.json", "2"}};
         for (const auto& [name, bytes] : rows) {
             insert.bind(1, name);
             insert.bind(2, bytes.data(), static_cast<int>(bytes.size()));
@@ -514,13 +562,14 @@ TEST_F(SaveUnitTest, OnlyFilesDirectlyInTheDataFolderAreSavedOrPutInPlace) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 1);
     EXPECT_EQ(ReadFile(folder + "/record.json"), "2");
-    EXPECT_EQ(Logged("Ignoring the saved file"), 7);
-    for (const std::string& path : {escaped, folder + "/sub", folder + "/large.json"}) {
+    EXPECT_EQ(Logged("Ignoring the saved file"), 10);
+    for (const std::string& path : {escaped, folder + "/sub", folder + "/large.json", folder + "/x.json.tmp"}) {
         EXPECT_FALSE(std::filesystem::exists(path)) << path;
     }
+    EXPECT_THAT([&] { DataFolderLock second(folder); }, testing::Throws<FatalError>());
     Restart();
     Prefs::Find("");
-    EXPECT_EQ(Logged("Ignoring the saved file"), 7) << "the rows were deleted";
+    EXPECT_EQ(Logged("Ignoring the saved file"), 10) << "the rows were deleted";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(SaveWriterThreads, WritesArePlacedInTheirOrderAndAFailedOneLeavesTheOldFi
     SaveWriter writer;
     for (const char* bytes : {"1", "2", "3"}) writer.Write(path, bytes, bytes[0]);
     writer.Write(stuck, "new", 4);
-    writer.AwaitPlaced();
+    writer.Flush();
     EXPECT_EQ(ReadFile(path), "3");
     EXPECT_EQ(ReadFile(stuck), "old");
     EXPECT_EQ(Logged("Cannot write"), 1);

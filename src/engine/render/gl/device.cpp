@@ -54,7 +54,9 @@ int SheetSide(int current, float wanted) {
 }  // namespace
 
 Device::Device() : m_quadShader(Resources().Load<Shader>("Shader/Quad")) {
-    if (!m_quadShader) throw FatalError("The shaders are missing; build the game's content again");
+    if (!m_quadShader) {
+        throw FatalError("The shaders are missing; build the game's content again", "着色器缺失，请重新构建游戏内容。");
+    }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
