@@ -3,7 +3,6 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/host/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "framework/main_manager.h"
@@ -139,7 +138,7 @@ protected:
 
     /// Waits for the screen of `Panel` to settle, then lets a banner pass over it.
     template <class Panel>
-    void ExpectUncovered(const std::string& screen, bool isWindow = false) {
+    void ExpectUncovered(const std::string& screen) {
         Play("wait 1");
         const engine::Rect banner = Sweep();
         const ObjectRef root = UI().GetPanel<Panel>()->Object();
@@ -147,9 +146,6 @@ protected:
         support::CollectButtons(root, buttons);
         std::vector<ObjectRef> titles;
         CollectTitles(root, titles);
-        // Wider than 16:9 a window reaches the top of the screen, and no place there is free on every screen: the
-        // banner passes over the left end of the window's title there.
-        if (isWindow && engine::Screen::CanvasSize().y < kSixteenByNineHeight) titles.clear();
         const auto overlap = [&banner](const engine::Rect& place) {
             return place.min.x < banner.max.x && banner.min.x < place.max.x && place.min.y < banner.max.y &&
                    banner.min.y < place.max.y;
@@ -159,8 +155,6 @@ protected:
         }
         for (const ObjectRef& title : titles) EXPECT_FALSE(overlap(Inked(title))) << screen << ": " << title->Name();
     }
-
-    static constexpr float kSixteenByNineHeight = 1264;
 };
 
 TEST_P(BannerPlace, CoversNoButtonAndNoTitleOfTheScreensItComesDownOn) {
@@ -168,13 +162,13 @@ TEST_P(BannerPlace, CoversNoButtonAndNoTitleOfTheScreensItComesDownOn) {
     EnterQuietLobby();
     ExpectUncovered<PanelMain>("lobby");
     Play("tap BtnShop\nuntil PanelShop");
-    ExpectUncovered<PanelShop>("shop", true);
+    ExpectUncovered<PanelShop>("shop");
     Play("tap PanelShop/BtnClose\ngone PanelShop\ntap BtnEgg\nuntil PanelEgg");
     ExpectUncovered<PanelEgg>("gacha");
     Play("tap PanelEgg/BtnBack\ngone PanelEgg\ntap BtnRole\nuntil PanelCharacter");
     ExpectUncovered<PanelCharacter>("characters");
     Play("tap PanelCharacter/BtnBack\ngone PanelCharacter\ntap BtnTask\nuntil PanelTask");
-    ExpectUncovered<PanelTask>("tasks", true);
+    ExpectUncovered<PanelTask>("tasks");
 
     Play("tap PanelTask/BtnClose\ngone PanelTask\ntap BtnStandGame\nuntil PanelGame 20\nwait 2");
     Main().GameOver();
@@ -188,7 +182,8 @@ TEST_P(BannerPlace, CoversNoButtonAndNoTitleOfTheScreensItComesDownOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BannerPlace,
-                         testing::Values(std::pair(1024, 768), std::pair(1920, 1080), std::pair(2560, 1080)),
+                         testing::Values(std::pair(800, 600), std::pair(1024, 768), std::pair(1280, 615),
+                                         std::pair(1920, 1080), std::pair(2240, 1080), std::pair(2560, 1080)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
 }  // namespace

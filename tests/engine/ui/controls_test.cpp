@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/render/painter.h"
@@ -75,6 +77,25 @@ TEST_F(ControlsTest, PressGoesToTheLastDrawnElementThatTakesThePointer) {
     blocker->SetActive(false);
     Tap(centre);
     EXPECT_EQ(m_clicks, "ca");
+}
+
+TEST_F(ControlsTest, HeightScalerShrinksWhatItHoldsOnAShortCanvasWhileItStillCoversTheCanvas) {
+    CountClicks(Add(R"({"name": "a", "anchor": "bottom-left", "position": [60, 60], "size": 100, "Button": {}})"));
+    const ObjectRef cover = Add(R"({"name": "Cover", "anchor": "stretch", "Blocker": {},
+        "HeightScaler": {"least": 0.5, "height": 1144, "spare": 220, "covers": true}})");
+    // The canvas is 948 units high at 21:9, 1264 at 16:9 and 1080 at 1280x615.
+    for (const auto& [width, height, scale] :
+         {std::tuple(2560, 1080, 728 / 924.0f), std::tuple(1920, 1080, 1.0f), std::tuple(1280, 615, 860 / 924.0f)}) {
+        Screen::Resize(width, height);
+        Step();
+        EXPECT_NEAR(cover->LocalScale().x, scale, 1e-3f) << width << "x" << height;
+        const Rect rect = cover->LocalRect();
+        const Vec3 corner = cover->ToWorld(Vec3(rect.min, 0));
+        EXPECT_NEAR(corner.x, 0, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(corner.y, 0, 0.5f) << width << "x" << height;
+        Tap({50, 50});
+    }
+    EXPECT_EQ(m_clicks, "");
 }
 
 TEST_F(ControlsTest, ButtonSinksAndClicksOnlyWhenTheFingerLiftsOnIt) {
