@@ -116,8 +116,9 @@ PrefsStore::~PrefsStore() {
 }
 
 PrefsStore::Opening PrefsStore::Open(bool isLastTry) try {
-    auto database = std::make_unique<SQLite::Database>(m_names.Of(kFileName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       kBusyMilliseconds, m_names.Vfs(PlainFileVfs()));
+    auto database =
+        std::make_unique<SQLite::Database>(m_names.Of(kFileName), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                           kBusyMilliseconds, m_names.Vfs(PlainFileVfs()));
     database->exec(kPrepare);
     RequireIntact(*database);
     // A file that the system would not open for writing is opened for reading alone, where every save would fail.
