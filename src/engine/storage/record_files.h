@@ -24,8 +24,8 @@ bool Exists(const std::string& path);
 /// which is logged and saves nothing more of the run.
 std::optional<std::string> Read(const std::string& path);
 /// `path` must name a record (a file directly in the data folder that ends in `kExtension`); another is refused
-/// with a log line. `onSaved` runs on this
-/// thread once the file is safe on the disk, which is never when the save fails for good.
+/// with a log line. `onSaved` runs on this thread once the file is safe on the disk, which is never when the save
+/// fails for good.
 void Write(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
 }  // namespace engine::RecordFiles
