@@ -22,6 +22,7 @@
 #include "engine/storage/record_files.h"
 #include "engine/storage/save_unit.h"
 #include "support/engine_test.h"
+#include "support/own_process.h"
 
 namespace engine {
 namespace {
@@ -318,17 +319,8 @@ TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
         Prefs::SetString("gold", std::string(64 << 10, '7'));
         std::_Exit(Prefs::GetString("gold").size() == 64 << 10 ? EXIT_SUCCESS : EXIT_FAILURE);
     };
-    // In a process of its own, since one that the limit ends ends the test. Started afresh rather than forked, so
-    // that the save writer's thread is there. That process builds the fixture again and ends without taking it down,
-    // so its folders are made in one that this process removes.
-    const support::TempDir childFolders;
-    const std::string ownFolders = std::filesystem::temp_directory_path();
-    setenv("TMPDIR", childFolders.Path().c_str(), 1);
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
-    setenv("TMPDIR", ownFolders.c_str(), 1);
+    // In a process of its own, since one that the limit ends ends the test.
+    support::ExpectCleanEndOfOwnProcess(saveBeyondTheLimit);
 }
 
 TEST_F(PrefsTest, AStartThatCannotWriteStillReadsWhatWasSaved) {

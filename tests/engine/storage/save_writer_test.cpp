@@ -1,14 +1,37 @@
 #include "engine/storage/save_writer.h"
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/files.h"
 #include "support/engine_test.h"
+#include "support/own_process.h"
 
 namespace engine {
 namespace {
 
 using SaveWriterThreads = support::EngineTest;
+
+/// From now on every flush to the disk of this process, and of the threads that it starts, fails as on a failing disk.
+void FailEveryFlush() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fdatasync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        std::_Exit(2);
+    }
+}
 
 TEST_F(SaveWriterThreads, WritesArePlacedInTheirOrderAndAFailedOneLeavesTheOldFile) {
     const std::string path = m_dataDir.Path() + "/a/save.json";
@@ -30,6 +53,18 @@ TEST_F(SaveWriterThreads, WritesArePlacedInTheirOrderAndAFailedOneLeavesTheOldFi
     std::filesystem::remove(path);
     writer.Flush();
     EXPECT_EQ(Logged("Cannot"), 1) << "a file that is gone needs no flush";
+}
+
+TEST_F(SaveWriterThreads, AFileThatTheDiskDoesNotTakeIsNeverPlaced) {
+    const std::string path = m_dataDir.Path() + "/save.json";
+    // The store keeps a file's bytes until it is placed, since a power cut before the flush could still cost it.
+    support::ExpectCleanEndOfOwnProcess([&path] {
+        FailEveryFlush();
+        SaveWriter writer;
+        writer.Write(path, "new", 1);
+        writer.Flush();
+        std::_Exit(ReadFile(path) == "new" && writer.TakePlaced().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+    });
 }
 
 TEST_F(SaveWriterThreads, EndingWaitsForTheDiskAndKeepsEveryLastWrite) {
