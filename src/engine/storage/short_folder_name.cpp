@@ -13,8 +13,9 @@ namespace engine {
 namespace {
 
 /// Leaves room for a file's name and the suffixes that SQLite adds to it (the log's, a journal's) below its limit of
-/// 512 bytes.
-constexpr std::size_t kLongestFolder = 384;
+/// 512 bytes: a store in a folder of 495 bytes still opens by its own name, one in a folder of 496 does not. Up to here
+/// the folder is named as it is, which needs no view of the process's descriptors.
+constexpr std::size_t kLongestFolder = 480;
 
 /// Takes an absolute name as it is given. Resolving it would bring back the long name behind the descriptor.
 int KeepName(sqlite3_vfs* /*vfs*/, const char* name, int size, char* out) {
