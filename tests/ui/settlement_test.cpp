@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "battle/characters/character_base.h"
 #include "data/bin_data_reader.h"
 #include "engine/render/animator.h"
 #include "engine/ui/raw_image.h"
