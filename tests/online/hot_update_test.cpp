@@ -91,6 +91,18 @@ protected:
         Play("until EffectGroup/TextEffect/Old");
     }
 
+    /// Offers the update, has the server never finish `path`, presses Download and waits until `path` is asked for.
+    void DownloadUntilStalledAt(const std::string& path) {
+        Play(kOffer);
+        Fetched();
+        Override(path, {{.body = Served(path), .delivery = Delivery::Stall}});
+        Play(kDownload);
+        for (int frame = 0; !testing::Value(Fetched(), testing::Contains(path.substr(1))); ++frame) {
+            ASSERT_LT(frame, 600);
+            Play("wait 0.1");
+        }
+    }
+
     void ExpectUpdateToWork() {
         Play(std::string(kOffer) + kDownload + kArrive);
         EXPECT_EQ(StoredVersion(), 2);
@@ -219,14 +231,7 @@ TEST_F(HotUpdateTest, ADownloadOfMoreBundlesThanComeAtOnceGoesOnToTheLast) {
 TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
     // Once within the bundle, and once between the bundle and the tables.
     for (const char* path : {kBundle, "/Version.txt"}) {
-        Play(kOffer);
-        Fetched();
-        Override(path, {{.body = Served(path), .delivery = Delivery::Stall}});
-        Play(kDownload);
-        for (int frame = 0; !testing::Value(Fetched(), testing::Contains(path + 1)); ++frame) {
-            ASSERT_LT(frame, 600);
-            Play("wait 0.1");
-        }
+        ASSERT_NO_FATAL_FAILURE(DownloadUntilStalledAt(path));
         Play("restart");
         EXPECT_EQ(StoredVersion(), 1);
         Override(path, std::nullopt);
@@ -241,14 +246,7 @@ TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
 TEST_F(HotUpdateTest, StartingDuringADownloadGoesIntoTheGameAndOffersTheUpdateAgainNextTime) {
     // The bundle, or the tables after it, never comes whole, as from a link of a few bytes a second.
     for (const char* path : {kBundle, "/ResInfoJson.txt"}) {
-        Play(kOffer);
-        Fetched();
-        Override(path, {{.body = Served(path), .delivery = Delivery::Stall}});
-        Play(kDownload);
-        for (int frame = 0; !testing::Value(Fetched(), testing::Contains(path + 1)); ++frame) {
-            ASSERT_LT(frame, 600);
-            Play("wait 0.1");
-        }
+        ASSERT_NO_FATAL_FAILURE(DownloadUntilStalledAt(path));
         Play(std::string("tap PanelHotFix/Start\n") + kArrive);
         EXPECT_EQ(Logged("主动跳过更新"), path == kBundle ? 1 : 2);
         EXPECT_EQ(Logged("六、服务器下载完成"), 0);
