@@ -41,6 +41,7 @@ DataFolderLock::DataFolderLock(const std::string& folder) : m_umask(umask(kPriva
     const bool isHeldElsewhere = m_descriptor >= 0 && error == EWOULDBLOCK;
     if (m_descriptor >= 0) close(std::exchange(m_descriptor, -1));
     if (isHeldElsewhere) {
+        umask(m_umask);  // The destructor does not run for a constructor that throws.
         throw FatalError(fmt::format("Morvat is already running with the data folder {}", folder),
                          fmt::format("Morvat 已在运行，正在使用数据文件夹 {}。", folder));
     }
