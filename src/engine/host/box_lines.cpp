@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "engine/ui/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -17,12 +19,14 @@ constexpr std::array<std::string_view, 11> kClosingMarks = {"，", "。", "、",
                                                             "！", "）", "”",  "’",  "」"};
 constexpr std::array<std::string_view, 4> kOpeningMarks = {"（", "“", "‘", "「"};
 
-bool IsWide(std::string_view character) { return static_cast<unsigned char>(character.front()) >= 0x80; }
+int WidthOfCharacter(std::string_view character) {
+    return static_cast<unsigned char>(character.front()) >= 0x80 ? kWideWidth : kNarrowWidth;
+}
 
 /// The bytes of the character that `text` starts with.
 std::string_view FirstCharacter(std::string_view text) {
     std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0U) == 0x80U) ++length;
+    while (length < text.size() && IsUtf8Continuation(text[length])) ++length;
     return text.substr(0, length);
 }
 
@@ -30,7 +34,7 @@ int WidthOf(std::string_view text) {
     int width = 0;
     for (std::string_view character; !text.empty(); text.remove_prefix(character.size())) {
         character = FirstCharacter(text);
-        width += IsWide(character) ? kWideWidth : kNarrowWidth;
+        width += WidthOfCharacter(character);
     }
     return width;
 }
@@ -53,7 +57,7 @@ std::vector<Piece> PiecesOf(std::string_view paragraph) {
             isAfterSpace = true;
             continue;
         }
-        const bool isNarrow = !IsWide(character);
+        const bool isNarrow = WidthOfCharacter(character) == kNarrowWidth;
         const bool isClosing = std::ranges::find(kClosingMarks, character) != kClosingMarks.end();
         const bool keepsToLast =
             !pieces.empty() && !isAfterSpace && (keepsToNext || isClosing || (isNarrow && lastIsNarrow));
@@ -77,7 +81,7 @@ std::size_t CutOf(std::string_view word, int width) {
     int used = 0;
     for (std::string_view rest = word, character; !rest.empty(); rest.remove_prefix(character.size())) {
         character = FirstCharacter(rest);
-        used += IsWide(character) ? kWideWidth : kNarrowWidth;
+        used += WidthOfCharacter(character);
         if (used > width) break;
         fits += character.size();
         if (character == "/" && used * 2 >= width) afterSlash = fits;

@@ -8,8 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -23,7 +21,7 @@ std::u32string DecodeUtf8(std::string_view text) {
             continue;
         }
         const std::string_view tail = text.substr(0, length - 1);
-        if (length < 2 || length > 4 || tail.size() != length - 1 || !std::ranges::all_of(tail, IsContinuation)) {
+        if (length < 2 || length > 4 || tail.size() != length - 1 || !std::ranges::all_of(tail, IsUtf8Continuation)) {
             characters += kReplacement;
             continue;
         }
@@ -35,8 +33,10 @@ std::u32string DecodeUtf8(std::string_view text) {
     return characters;
 }
 
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
+
 void PopUtf8(std::string& text) {
-    while (!text.empty() && IsContinuation(text.back())) text.pop_back();
+    while (!text.empty() && IsUtf8Continuation(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
 }
 

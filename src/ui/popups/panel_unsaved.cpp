@@ -9,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/utf8.h"
 
 namespace proDrav {
 namespace {
@@ -22,7 +23,7 @@ struct Told {
 };
 
 bool IsWithinCharacter(std::string_view text, std::size_t at) {
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0U) == 0x80U;
+    return at < text.size() && engine::IsUtf8Continuation(text[at]);
 }
 
 /// The folder's name, shortened in the middle where it is too long to show, without splitting a character.
