@@ -1,12 +1,9 @@
 #include "engine/storage/plain_file_vfs.h"
 
-#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <list>
-#include <mutex>
-#include <string>
+#include "engine/storage/derived_vfs.h"
 
 namespace engine {
 namespace {
@@ -27,21 +24,10 @@ int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int*
 }  // namespace
 
 const char* PlainFileVfs(const char* base) {
-    static std::mutex mutex;
-    // Registered file systems must stay where they are for the rest of the process.
-    static std::list<std::pair<sqlite3_vfs, std::string>> made;
-    const std::scoped_lock lock(mutex);
-    sqlite3_vfs* real = sqlite3_vfs_find(base);
-    if (!real) return base;  // SQLite then reports the missing one as it would without this.
-    for (auto& [vfs, name] : made) {
-        if (vfs.pAppData == real) return name.c_str();
-    }
-    auto& [vfs, madeName] = made.emplace_back(*real, fmt::format("plain-{}-{}", real->zName, made.size()));
-    vfs.zName = madeName.c_str();
-    vfs.pAppData = real;
-    vfs.xOpen = Open;
-    sqlite3_vfs_register(&vfs, 0);
-    return madeName.c_str();
+    return DerivedVfs(base, "plain", [](sqlite3_vfs& vfs, sqlite3_vfs& real) {
+        vfs.pAppData = &real;
+        vfs.xOpen = Open;
+    });
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <map>
-#include <mutex>
+
+#include "engine/storage/derived_vfs.h"
 
 namespace engine {
 namespace {
@@ -23,25 +23,6 @@ int KeepName(sqlite3_vfs* /*vfs*/, const char* name, int size, char* out) {
     if (name[0] != '/' || length >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
     std::memcpy(out, name, length + 1);
     return SQLITE_OK;
-}
-
-/// The file system over `base` that keeps names as given, registered on first use and kept for the process, since
-/// SQLite holds on to it. Empty when SQLite has no such base.
-std::string KeepingNames(const std::string& base) {
-    static std::mutex mutex;
-    static std::map<std::string, std::pair<std::string, sqlite3_vfs>> registered;
-    const std::scoped_lock lock(mutex);
-    if (const auto found = registered.find(base); found != registered.end()) return found->second.first;
-
-    sqlite3_vfs* real = sqlite3_vfs_find(base.c_str());
-    if (!real) return {};
-    auto& [name, vfs] = registered[base];
-    name = base + "-keeping-names";
-    vfs = *real;
-    vfs.zName = name.c_str();
-    vfs.xFullPathname = KeepName;
-    sqlite3_vfs_register(&vfs, 0);
-    return name;
 }
 
 }  // namespace
@@ -61,9 +42,10 @@ std::string ShortFolderName::Of(std::string_view name) const {
     return fmt::format("/proc/self/fd/{}/{}", m_descriptor, name);
 }
 
-std::string ShortFolderName::Vfs(std::string_view usual) const {
-    if (m_descriptor < 0) return std::string(usual);
-    return KeepingNames(usual.empty() ? "unix" : std::string(usual));
+const char* ShortFolderName::Vfs(const char* usual) const {
+    if (m_descriptor < 0) return usual;
+    return DerivedVfs(usual, "keeping-names",
+                      [](sqlite3_vfs& vfs, sqlite3_vfs& /*base*/) { vfs.xFullPathname = KeepName; });
 }
 
 }  // namespace engine

@@ -20,9 +20,9 @@ public:
 
     /// The name for SQLite of the file `name` in the folder.
     std::string Of(std::string_view name) const;
-    /// The SQLite file system to open it with, given the one that the folder's usual name would take: "unix" or
-    /// "unix-none", or empty for the default.
-    std::string Vfs(std::string_view usual) const;
+    /// The SQLite file system to open it with, given the one that the folder's usual name would take (null for the
+    /// default).
+    const char* Vfs(const char* usual) const;
 
 private:
     std::string m_folder;
