@@ -147,10 +147,12 @@ void TaskSystem::CheckDay() {
 
 void TaskSystem::CheckWeek() {
     const std::int64_t now = engine::WallClock::UnixSeconds();
-    const std::int64_t stamp = engine::ParseInt64(Progress().GetTaskTag(m_week.stampTag)).value_or(0);
-    // A stamp of this week is fewer days old than the number of today's weekday. One ahead of the clock was made
-    // while the clock was wrong; taking it for this week would keep its points and claims until the clock caught up.
-    const bool current = stamp != 0 && stamp <= now && stamp > now - UtcWeekday(now) * kSecondsPerDay;
+    // A stamp made on a clock since put back belongs to this week. One made on a clock that was far ahead belongs to
+    // none: taken for this week, it would keep its points and claims until the clock caught up.
+    const std::int64_t stamp =
+        engine::WallClock::StampTime(engine::ParseInt64(Progress().GetTaskTag(m_week.stampTag)).value_or(0), now);
+    // A stamp of this week is fewer days old than the number of today's weekday.
+    const bool current = stamp != 0 && stamp > now - UtcWeekday(now) * kSecondsPerDay;
     if (!current) Restart(m_week, std::to_string(now));
 }
 

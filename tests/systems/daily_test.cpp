@@ -87,16 +87,19 @@ TEST_F(DailyTest, ANewDayAndANewWeekEachClearTheirOwnProgressPointsAndClaims) {
     EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 0);
 }
 
-TEST_F(DailyTest, AWeekBegunWhileTheClockWasAheadEndsOnceTheClockIsRight) {
+TEST_F(DailyTest, AWeekBegunOnAClockSincePutBackStaysAndOneBegunFarAheadEndsOnceTheClockIsRight) {
     TaskSystem tasks(m_rows);
+    constexpr std::int64_t kLead = engine::WallClock::kStampLeadSeconds;
     constexpr std::int64_t kLastSecondOf9999 = 253'402'300'799;
     constexpr std::int64_t kIn2106 = 4'354'000'000;
     const struct {
         std::int64_t stampAhead;
         bool kept;
     } cases[] = {{0, true},
-                 {1, false},
-                 {kDay, false},
+                 {1, true},
+                 {kHour, true},
+                 {kLead, true},
+                 {kLead + 1, false},
                  {365 * kDay, false},
                  {kIn2106 - kWednesdayMorning, false},
                  {kLastSecondOf9999 - kWednesdayMorning, false}};
@@ -112,11 +115,32 @@ TEST_F(DailyTest, AWeekBegunWhileTheClockWasAheadEndsOnceTheClockIsRight) {
         EXPECT_EQ(tasks.GetDicSave(42000) != nullptr, kept);
         EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), kept ? 50 : 0);
         EXPECT_EQ(tasks.GetGetStatus(WeekTask, 0), kept ? 1 : 0);
-        // The week begun on the right clock then lasts as any week does.
+        // Either week then lasts as any week does.
         tasks.UpdateDayTask(TaskKillCount, 4);
         engine::WallClock::Set(kWednesdayMorning + 2 * kDay);
         EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 50);
     }
+}
+
+TEST_F(DailyTest, AWeekBegunJustAfterMondayOnAClockSincePutBackEndsOnTheNextMonday) {
+    constexpr std::int64_t kMonday = kWednesdayMorning - 2 * kDay - 10 * kHour;
+    constexpr std::int64_t kNextMonday = kMonday + 7 * kDay;
+    TaskSystem tasks(m_rows);
+    engine::WallClock::Set(kMonday + 30);
+    tasks.Reset();
+    tasks.SetTaskAllProgress(WeekTask, 100);
+
+    // Put back across midnight, the clock stands in the week before the stamp's and then reaches it again; the week
+    // still ends at the next Monday, not with the last minute before it.
+    for (const std::int64_t now : {kMonday - 30, kMonday + 10, kNextMonday - 15}) {
+        SCOPED_TRACE(now - kMonday);
+        engine::WallClock::Set(now);
+        tasks.GetList(WeekTask);
+        EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 100);
+    }
+    engine::WallClock::Set(kNextMonday);
+    tasks.GetList(WeekTask);
+    EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 0);
 }
 
 TEST_F(DailyTest, TheSignInRunGoesOnAfterMissedDaysAndEndsAfterTheLast) {

@@ -58,4 +58,11 @@ DateTime WallClock::Now() { return DateTime::FromUnixSeconds(UnixSeconds()); }
 
 void WallClock::Set(std::int64_t unixSeconds) { RunLocal<SteppedClock>() = {unixSeconds, Time::Frame()}; }
 
+std::int64_t WallClock::StampTime(std::int64_t stamp, std::int64_t now) {
+    if (stamp <= now) return stamp;
+    // The lead is positive and may pass the largest signed value; it fits unsigned.
+    const std::uint64_t lead = static_cast<std::uint64_t>(stamp) - static_cast<std::uint64_t>(now);
+    return lead <= static_cast<std::uint64_t>(kStampLeadSeconds) ? now : 0;
+}
+
 }  // namespace engine

@@ -26,5 +26,14 @@ DateTime Now();
 /// From here on the clock starts at `unixSeconds` and runs with the game's frames.
 void Set(std::int64_t unixSeconds);
 
+/// How far a stamp may lie ahead of the clock and still count as made just now. A clock that ran fast and is put
+/// right, by a time service or by the player, leaves what it stamped ahead of it, by seconds or by hours from a wrong
+/// time zone; a stamp further ahead was made on a clock that was plainly wrong.
+inline constexpr std::int64_t kStampLeadSeconds = 24 * 3600;
+
+/// When a stamp of Unix seconds was made, as far as the clock at `now` can tell: the stamp itself, or `now` for one
+/// ahead of it by no more than kStampLeadSeconds, or 0, as if it had never been made, for one further ahead.
+std::int64_t StampTime(std::int64_t stamp, std::int64_t now);
+
 }  // namespace WallClock
 }  // namespace engine
