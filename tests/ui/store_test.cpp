@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/bin_data_reader.h"
+#include "engine/core/wall_clock.h"
 #include "engine/ui/raw_image.h"
 #include "support/driver_test.h"
 #include "support/in_panel.h"
@@ -214,18 +215,27 @@ TEST_F(ShopTest, RefreshesByHandForFiveDiamondsAndByTheClock) {
     EXPECT_TRUE(IsStock());
 }
 
-TEST_F(ShopTest, ARefreshStampedAheadOfTheClockIsDueAndCountsDownFromHalfAnHour) {
+TEST_F(ShopTest, ARefreshStampedOnAClockSincePutBackCountsAsNowAndOneFarAheadAsDue) {
+    constexpr std::int64_t kLead = engine::WallClock::kStampLeadSeconds;
     constexpr std::int64_t kYear = 365 * 24 * 3600;
-    constexpr std::int64_t kIn2106 = 4'354'000'000;
-    for (const std::int64_t stamp : {Shop().GetCurTimeSce() + 60, Shop().GetCurTimeSce() + kYear, kIn2106}) {
-        SCOPED_TRACE(stamp);
+    const struct {
+        std::int64_t stampAhead;
+        bool refreshed;
+    } cases[] = {{0, false}, {1, false}, {3600, false}, {kLead, false}, {kLead + 1, true}, {kYear, true}};
+    for (const auto& [stampAhead, refreshed] : cases) {
+        SCOPED_TRACE(stampAhead);
         Stock();
-        Progress().SetAutoRefreshNormalTime(stamp);
+        // On a whole second, so that the panel opens before the next one.
+        const std::int64_t openedAt = Shop().GetCurTimeSce();
+        engine::WallClock::Set(openedAt);
+        Progress().SetAutoRefreshNormalTime(openedAt + stampAhead);
         Open();
         Play("expect TxtTime 30:00");
-        EXPECT_FALSE(IsStock());
-        EXPECT_LE(Progress().GetAutoRefreshNormalTime(), Shop().GetCurTimeSce());
-        Play("tap PanelShop/BtnClose\nwait 0.3");
+        EXPECT_EQ(IsStock(), !refreshed);
+        EXPECT_EQ(Progress().GetAutoRefreshNormalTime(), openedAt);
+        // The countdown runs from there: it does not stand until the clock reaches the stamp.
+        Play("wait 1\nexpect TxtTime 29:59\ntap PanelShop/BtnClose\nwait 0.3");
+        EXPECT_EQ(IsStock(), !refreshed);
     }
 }
 

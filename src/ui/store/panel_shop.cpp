@@ -4,6 +4,7 @@
 
 #include "data/bin_data_reader.h"
 #include "data/const.h"
+#include "engine/core/wall_clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
@@ -121,13 +122,17 @@ ShopNormalItem& PanelShop::SelectedOffer() const {
 
 void PanelShop::CountDown() {
     const std::int64_t now = Shop().GetCurTimeSce();
-    const std::int64_t last = Progress().GetAutoRefreshNormalTime();
+    const std::int64_t stamp = Progress().GetAutoRefreshNormalTime();
+    // A refresh stamped on a clock since put back was made now; one stamped on a clock that was far ahead is long due.
+    const std::int64_t last = engine::WallClock::StampTime(stamp, now);
     std::int64_t remaining = last - now + ShopSystem::RefreshTime;
-    // A refresh stamped ahead of the clock was made while the clock was wrong, and is due rather than years away.
-    if (remaining <= 0 || last > now) {
+    if (remaining <= 0) {
         Progress().SetAutoRefreshNormalTime(now);
         Refresh(RefreshType::Auto);
         remaining = ShopSystem::RefreshTime;
+    } else if (last != stamp) {
+        // Else the countdown would stand at its full half hour until the clock caught up with the stamp.
+        Progress().SetAutoRefreshNormalTime(last);
     }
     m_ui->Txt("TxtTime")->SetText(Const::StringForTime(static_cast<int>(remaining)));
     m_strDelay = Tools().DelayCall(1, Bind(&PanelShop::CountDown));
