@@ -118,6 +118,7 @@ TEST_F(DailyTest, AWeekBegunOnAClockSincePutBackStaysAndOneBegunFarAheadEndsOnce
         // Either week then lasts as any week does.
         tasks.UpdateDayTask(TaskKillCount, 4);
         engine::WallClock::Set(kWednesdayMorning + 2 * kDay);
+        tasks.GetList(WeekTask);
         EXPECT_EQ(tasks.GetTaskAllProgress(WeekTask), 50);
     }
 }
