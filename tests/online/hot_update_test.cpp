@@ -243,18 +243,31 @@ TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
     EXPECT_FALSE(fs::exists(leftOver));
 }
 
-TEST_F(HotUpdateTest, StartingDuringADownloadGoesIntoTheGameAndOffersTheUpdateAgainNextTime) {
-    // The bundle, or the tables after it, never comes whole, as from a link of a few bytes a second.
-    for (const char* path : {kBundle, "/ResInfoJson.txt"}) {
-        ASSERT_NO_FATAL_FAILURE(DownloadUntilStalledAt(path));
-        Play(std::string("tap PanelHotFix/Start\n") + kArrive);
-        EXPECT_EQ(Logged("主动跳过更新"), path == kBundle ? 1 : 2);
-        EXPECT_EQ(Logged("六、服务器下载完成"), 0);
-        EXPECT_FALSE(fs::exists(m_dataDir.Path() + kBundle + ".fetched"));
-        EXPECT_EQ(StoredVersion(), 1);
-        EXPECT_EQ(Stored(strResInfoTxt), engine::ReadFile(m_package.Path() + "/" + strResInfoTxt));
-        Override(path, std::nullopt);
-        Play("restart");
+TEST_F(HotUpdateTest, StartingDuringADownloadGoesIntoTheGameAtOnceAndOffersTheUpdateAgainNextTime) {
+    int skipped = 0;
+    // The bundle, or the tables after it, never comes whole, as from a link of a few bytes a second; a link that has
+    // died answers nothing else either.
+    for (const bool isDead : {false, true}) {
+        for (const char* path : {kBundle, "/ResInfoJson.txt"}) {
+            ASSERT_NO_FATAL_FAILURE(DownloadUntilStalledAt(path));
+            for (const char* table : {"/Version.txt", "/ResInfoJson.txt"}) {
+                if (isDead) Override(table, {{.delivery = Delivery::Mute}});
+            }
+            Play("wait 0.5");
+            Fetched();  // What the download asked for beside it.
+            Play(std::string("tap PanelHotFix/Start\nuntil PanelStartLoading 1\n") + kArrive);
+            EXPECT_THAT(Fetched(), testing::IsEmpty()) << path << (isDead ? " on a dead link" : "");
+            EXPECT_EQ(Logged("第四步,结果为True  服务器版本号:2  persistent版本:1"), 2 * ++skipped);
+            EXPECT_EQ(Logged("主动跳过更新"), skipped);
+            EXPECT_EQ(Logged("六、服务器下载完成"), 0);
+            EXPECT_FALSE(fs::exists(m_dataDir.Path() + kBundle + ".fetched"));
+            EXPECT_EQ(StoredVersion(), 1);
+            EXPECT_EQ(Stored(strResInfoTxt), engine::ReadFile(m_package.Path() + "/" + strResInfoTxt));
+            for (const char* overridden : {path, "/Version.txt", "/ResInfoJson.txt"}) {
+                Override(overridden, std::nullopt);
+            }
+            Play("restart");
+        }
     }
     ExpectUpdateToWork();
 }

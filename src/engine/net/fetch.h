@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Lets a routine wait for a reply. The request is abandoned when the routine ends early.
+/// Lets a routine wait for a reply. The request is cancelled when the routine ends early.
 ///
 ///     const WebReply reply = co_await Fetch(WebRequest::Get(url));
 class Fetch : private Tracked {

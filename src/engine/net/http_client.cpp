@@ -60,6 +60,7 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     CURL* Handle() const { return m_easy.get(); }
+    const std::string& FilePath() const { return m_request.file; }
 
     WebReply Finish(CURLcode result) {
         long status = 0;
@@ -207,11 +208,7 @@ void HttpClient::TakeOrders() {
     lock.unlock();
 
     for (auto& [id, request] : toStart) m_transfers[id] = std::make_unique<Transfer>(m_multi.get(), std::move(request));
-    for (const RequestId id : toCancel) {
-        if (m_transfers.erase(id) == 0) continue;  // Over already, and answered as it ended.
-        const std::scoped_lock answering(m_mutex);
-        m_answers.emplace_back(id, WebReply{.error = "Cancelled"});
-    }
+    for (const RequestId id : toCancel) m_transfers.erase(id);
 }
 
 void HttpClient::CollectFinished() {
@@ -219,12 +216,11 @@ void HttpClient::CollectFinished() {
     while (const CURLMsg* message = curl_multi_info_read(m_multi.get(), &queued)) {
         const auto finished = std::ranges::find(m_transfers, message->easy_handle,
                                                 [](const auto& entry) { return entry.second->Handle(); });
-        const RequestId id = finished->first;
-        WebReply reply = finished->second->Finish(message->data.result);
+        Answer answer{finished->first, finished->second->Finish(message->data.result), finished->second->FilePath()};
         m_transfers.erase(finished);
 
         const std::scoped_lock lock(m_mutex);
-        m_answers.emplace_back(id, std::move(reply));
+        m_answers.push_back(std::move(answer));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,13 +9,17 @@
 
 namespace engine {
 
-using RequestId = std::uint64_t;
-
 /// Carries a run's HTTP transfers on a thread of its own, so that neither a handshake nor a large download ever
 /// costs a frame. Its functions are the main thread's. Destroying it drops what is under way, without waiting.
 class HttpClient {
 public:
-    using Answers = std::vector<std::pair<RequestId, WebReply>>;
+    struct Answer {
+        RequestId id;
+        WebReply reply;
+        /// The request's: where a whole body is, when the reply is no error.
+        std::string file;
+    };
+    using Answers = std::vector<Answer>;
 
     HttpClient();
     ~HttpClient();
@@ -24,8 +27,8 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void Start(RequestId id, WebRequest request);
-    /// Drops the transfer, with the file that it was filling. Every request is answered once: one that is dropped
-    /// under way, with an error, and one that was over before, as it ended.
+    /// Drops the transfer, with the file that it was filling; it is never answered. One that was over before is
+    /// answered as it ended.
     void Cancel(RequestId id);
     /// In the order in which they came.
     Answers TakeAnswers();

@@ -52,67 +52,64 @@ WebReply ReadLocal(const std::string& path, const WebRequest& request) {
 /// The requests of one run that still wait for their replies.
 class Outbox {
 public:
-    void Send(const WebRequest& request, Callback<WebReply> onReply) {
+    RequestId Send(const WebRequest& request, Callback<WebReply> onReply) {
         const RequestId id = ++m_lastId;
         // A request without a callback is still worth sending, and has no owner to end it.
-        m_waiting.emplace(
-            id, Waiting{onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}), request.file});
+        m_waiting.emplace(id, onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}));
 
-        if (request.url.empty()) {
-            m_answered.emplace_back(id, WebReply{.error = "No server address is set"});
-        } else if (const auto path = LocalPath(request.url); path && request.contentType.empty()) {
-            m_answered.emplace_back(id, ReadLocal(*path, request));
+        if (request.url.empty() || (LocalPath(request.url) && request.contentType.empty())) {
+            m_local.emplace_back(id, request);
         } else {
             if (!m_client) m_client.emplace();
             m_client->Start(id, request);
         }
+        return id;
+    }
+
+    void Cancel(RequestId id) {
+        if (m_waiting.erase(id) == 0) return;
+        // A local one is never read.
+        if (m_client) m_client->Cancel(id);
     }
 
     void Step() {
-        if (IsEmpty() && m_abandoned.empty()) return;
-        Deliver(std::exchange(m_answered, {}));
-        if (m_client) Deliver(m_client->TakeAnswers());
-        for (auto waiting = m_waiting.begin(); waiting != m_waiting.end();) {
-            if (waiting->second.onReply) {
-                ++waiting;
-                continue;
-            }
-            if (m_client) m_client->Cancel(waiting->first);
-            // Its answer may be on its way already, with a whole file.
-            auto abandoned = m_waiting.extract(waiting++);
-            if (!abandoned.mapped().file.empty()) m_abandoned.insert(std::move(abandoned));
+        std::erase_if(m_waiting, [this](const auto& waiting) {
+            const bool isOwnerless = !waiting.second;
+            if (isOwnerless && m_client) m_client->Cancel(waiting.first);
+            return isOwnerless;
+        });
+        for (auto& [id, request] : std::exchange(m_local, {})) {
+            if (m_waiting.contains(id)) Deliver({id, AnswerLocally(request), request.file});
+        }
+        // Also with nothing waiting: a cancelled request may have been over, with its file whole.
+        if (m_client) {
+            for (HttpClient::Answer& answer : m_client->TakeAnswers()) Deliver(std::move(answer));
         }
     }
 
     bool IsEmpty() const { return m_waiting.empty(); }
 
 private:
-    struct Waiting {
-        Callback<WebReply> onReply;
-        std::string file;
-    };
-    using Requests = std::map<RequestId, Waiting>;
+    static WebReply AnswerLocally(const WebRequest& request) {
+        if (request.url.empty()) return {.error = "No server address is set"};
+        return ReadLocal(*LocalPath(request.url), request);
+    }
 
-    void Deliver(HttpClient::Answers&& answers) {
-        for (auto& [id, reply] : answers) {
-            Requests::node_type waiting = m_waiting.extract(id);
-            if (!waiting) waiting = m_abandoned.extract(id);
-            if (!waiting) continue;
-            if (waiting.mapped().onReply) {
-                waiting.mapped().onReply(std::move(reply));
-            } else if (!waiting.mapped().file.empty()) {
-                // Nobody is left to move it into its place.
-                std::error_code error;
-                std::filesystem::remove(waiting.mapped().file, error);
-            }
+    void Deliver(HttpClient::Answer answer) {
+        const auto waiting = m_waiting.extract(answer.id);
+        if (waiting && waiting.mapped()) return waiting.mapped()(std::move(answer.reply));
+        // Cancelled after it was over, or its callback's owner went during this step: nobody is left to move the file
+        // into its place.
+        if (!answer.reply.IsError() && !answer.file.empty()) {
+            std::error_code error;
+            std::filesystem::remove(answer.file, error);
         }
     }
 
     RequestId m_lastId = 0;
-    Requests m_waiting;
-    /// Requests for a file whose callbacks are gone, until their answers come.
-    Requests m_abandoned;
-    HttpClient::Answers m_answered;
+    std::map<RequestId, Callback<WebReply>> m_waiting;
+    /// Read when they are answered, in the next step, so that a cancelled one never is.
+    std::vector<std::pair<RequestId, WebRequest>> m_local;
     /// Made on first use, so that playing offline starts no thread.
     std::optional<HttpClient> m_client;
 };
@@ -140,7 +137,11 @@ WebRequest WebRequest::PostForm(std::string url, const WebForm& form) {
     return Post(std::move(url), std::move(encoded), "application/x-www-form-urlencoded");
 }
 
-void WebRequest::Send(Callback<WebReply> onReply) const { RunLocal<Outbox>().Send(*this, std::move(onReply)); }
+RequestId WebRequest::Send(Callback<WebReply> onReply) const {
+    return RunLocal<Outbox>().Send(*this, std::move(onReply));
+}
+
+void WebRequest::Cancel(RequestId id) { RunLocal<Outbox>().Cancel(id); }
 
 bool WebRequest::IsAnyUnderWay() { return !RunLocal<Outbox>().IsEmpty(); }
 

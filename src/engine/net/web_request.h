@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,8 @@ struct WebReply {
 
 using WebForm = std::vector<std::pair<std::string, std::string>>;
 
+using RequestId = std::uint64_t;
+
 /// A request to a web server, or a GET of a local file by "file://" URL or absolute path. It has no time-out unless
 /// it sets one. Certificates are verified, and a redirect leads to HTTP or HTTPS only. A routine waits for one with
 /// `Fetch`.
@@ -37,8 +40,11 @@ struct WebRequest {
     static WebRequest Post(std::string url, std::string body, std::string contentType);
     static WebRequest PostForm(std::string url, const WebForm& form);
 
-    /// Answers in a later frame. The request is abandoned when the callback's owner goes.
-    void Send(Callback<WebReply> onReply) const;
+    /// Answers in a later frame, unless it is cancelled first. It is cancelled too when the callback's owner goes.
+    RequestId Send(Callback<WebReply> onReply) const;
+    /// Ends a request: its callback is never called, its transfer is dropped, and the file that it was filling, or
+    /// had filled, is removed. Nothing happens to one that has been answered.
+    static void Cancel(RequestId id);
 
     static bool IsAnyUnderWay();
     /// Hands out the replies that have come. Called by the frame loop.
@@ -52,7 +58,7 @@ struct WebRequest {
     std::size_t sizeLimit = kDefaultSizeLimit;
     /// Where a GET puts the body instead of `WebReply::body`, so that a large one is never held in memory. The file
     /// and its folder are made when the request starts, and the file is gone again when the request fails or is
-    /// abandoned.
+    /// cancelled.
     std::string file;
     /// A request that hears nothing from its server for this long, or no more than a trickle of under a KiB, fails
     /// like one whose connection was refused. Zero waits for ever.

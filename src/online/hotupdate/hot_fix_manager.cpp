@@ -72,7 +72,8 @@ void HotFixManager::Begin(bool wantsUpdate) {
     if (!TryRun()) return;
     needHotFix = wantsUpdate;
     m_hasRepairedResInfo = false;
-    RemoveUnfinishedFetches();
+    // At the title's press, a run's first: the fetches that the update panel's press cancels take their files along.
+    if (wantsUpdate) RemoveUnfinishedFetches();
     engine::Log("当前平台是:{}", engine::EnumName(engine::Settings().platform));
     ReadPersistentVersion();
 }

@@ -24,8 +24,8 @@ public:
 
     /// Offers an update when the server has one, and otherwise goes into the game.
     void HotFixStart() { Begin(true); }
-    /// Goes into the game without an update, also from the middle of one. The bundles that are in by then stay, but
-    /// the version stays the old one, so the next start offers the update again.
+    /// Goes into the game without an update, also from the middle of one, and without waiting for the server. The
+    /// bundles that are in by then stay, but the version stays the old one, so the next start offers the update again.
     void StartGame();
     /// Fetches the update that was offered, and goes into the game.
     void DownloadRes();
@@ -101,6 +101,8 @@ private:
     int intPersistentVersion = 0;
     int intStreamingVersion = 0;
     int intServerVersion = 0;
+    /// Once this run has read it.
+    bool m_hasServerVersion = false;
     /// The table that the update on offer was worked out from.
     std::optional<ResTable> listServerResInfo;
     ResTable listHotFixResInfo;

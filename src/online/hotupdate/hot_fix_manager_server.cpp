@@ -28,8 +28,7 @@ bool IsOnDisk(const HotfixResData& row) { return row.MatchesFile(BundleCache::Fi
 std::string HotFixManager::ServerFile(std::string_view path) const { return engine::ServerUrl(strUrlPath, path); }
 
 void HotFixManager::ReadServerVersion() {
-    const auto onText = [this](const Text& text) {
-        const std::optional<int> version = text ? ParseVersion(*text) : std::nullopt;
+    const auto onVersion = [this](std::optional<int> version) {
         intServerVersion = version.value_or(intServerVersion);
         Log("第四步,结果为{}  服务器版本号:{}  persistent版本:{}", version ? "True" : "False", intServerVersion,
             intPersistentVersion);
@@ -44,6 +43,15 @@ void HotFixManager::ReadServerVersion() {
             return ReadServerResInfo();
         }
         Complete();
+    };
+    // Without the update every answer leads into the game, so the server is not asked again: on a link that has died
+    // since, the player would wait out its silence for nothing.
+    if (!needHotFix) return onVersion(m_hasServerVersion ? std::optional(intServerVersion) : std::nullopt);
+
+    const auto onText = [this, onVersion](const Text& text) {
+        const std::optional<int> version = text ? ParseVersion(*text) : std::nullopt;
+        m_hasServerVersion = m_hasServerVersion || version;
+        onVersion(version);
     };
     ReadTable(ServerFile(strVersionTxt), "获取网络 版本表 有问题", Bind(onText), kServerTable);
 }

@@ -1,5 +1,8 @@
 #include "online/hotupdate/hot_fix_mono_base.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
@@ -50,7 +53,7 @@ void HotFixMonoBase::GetPathByte(std::string url, std::string name, BytesCallbac
         if (reply.IsError()) engine::Log("{}", reply.error);
         callback(reply.IsError() ? std::nullopt : std::optional(std::move(reply.body)), name);
     };
-    RequestOf(std::move(url), bounds).Send(m_fetches->Bind(onReply));
+    Send(RequestOf(std::move(url), bounds), Bind(onReply));
 }
 
 void HotFixMonoBase::GetPathFile(std::string url, std::string file, Callback<bool> callback, FetchBounds bounds) {
@@ -60,7 +63,21 @@ void HotFixMonoBase::GetPathFile(std::string url, std::string file, Callback<boo
     };
     WebRequest request = RequestOf(std::move(url), bounds);
     request.file = std::move(file);
-    request.Send(m_fetches->Bind(onReply));
+    Send(request, Bind(onReply));
+}
+
+void HotFixMonoBase::AbandonFetches() {
+    for (const engine::RequestId id : std::exchange(m_fetches, {})) WebRequest::Cancel(id);
+}
+
+void HotFixMonoBase::Send(const WebRequest& request, Callback<WebReply> onReply) {
+    const auto id = std::make_shared<engine::RequestId>();
+    const auto onAnswer = [this, id, onReply = std::move(onReply)](WebReply reply) {
+        m_fetches.erase(*id);
+        onReply(std::move(reply));
+    };
+    *id = request.Send(Bind(onAnswer));
+    m_fetches.insert(*id);
 }
 
 void HotFixMonoBase::WaitCall(Callback<> action, int seconds) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/net/web_request.h"
@@ -46,16 +46,18 @@ public:
     void WaitCall(Callback<> action, int seconds);
     void GetAssetBundle(std::string url, BundleCallback callback);
 
-    /// Ends the fetches under way: none of them calls back, and a file that one was filling is removed.
-    void AbandonFetches() { m_fetches = std::make_unique<engine::Tracked>(); }
+    /// Cancels the fetches under way: none of them calls back, and a file that one was filling is removed.
+    void AbandonFetches();
 
 protected:
     ObjectRef panelStart;
     ObjectRef panelHotFix;
 
 private:
-    /// Owns the fetches' callbacks, which end with it and so with this component.
-    std::unique_ptr<engine::Tracked> m_fetches = std::make_unique<engine::Tracked>();
+    /// Its callback ends with this component.
+    void Send(const engine::WebRequest& request, Callback<engine::WebReply> onReply);
+
+    std::set<engine::RequestId> m_fetches;
 };
 
 }  // namespace proDrav::hotupdate

@@ -98,7 +98,7 @@ TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
     EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
-TEST_F(WebRequestTest, AFileThatNobodyWaitsForAnyMoreIsRemovedWhereverItsRequestHadGot) {
+TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGot) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/stall", {{.body = body, .delivery = LoopbackServer::Delivery::Stall}});
@@ -113,18 +113,26 @@ TEST_F(WebRequestTest, AFileThatNobodyWaitsForAnyMoreIsRemovedWhereverItsRequest
         }
     };
 
-    // Copied at once; come whole but not yet handed out; still coming. Each with the bytes that show how far it got.
-    const std::pair<std::string, std::size_t> requests[] = {{m_dataDir.Write("local", body), body.size()},
-                                                            {m_server.Url() + "/whole", body.size()},
-                                                            {m_server.Url() + "/stall", 1}};
-    for (const auto& [url, bytes] : requests) {
-        auto owner = std::make_unique<Tracked>();
-        WebRequest request = WebRequest::Get(url);
-        request.file = file;
-        request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
-        waitFor([&, least = bytes] { return sizeOf() >= least; }, false);
-        owner.reset();
-        waitFor([&] { return !FileExists(file); }, true);
+    // Not read yet; come whole but not yet handed out; still coming. Each with the bytes that show how far it got.
+    const std::pair<std::string, std::size_t> requests[] = {
+        {m_dataDir.Write("local", body), 0}, {m_server.Url() + "/whole", body.size()}, {m_server.Url() + "/stall", 1}};
+    for (const bool isCancelled : {true, false}) {
+        for (const auto& [url, bytes] : requests) {
+            auto owner = std::make_unique<Tracked>();
+            WebRequest request = WebRequest::Get(url);
+            request.file = file;
+            const RequestId id = request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
+            waitFor([&, least = bytes] { return sizeOf() >= least; }, false);
+            if (isCancelled) {
+                WebRequest::Cancel(id);
+            } else {
+                owner.reset();
+            }
+            waitFor([&] { return !FileExists(file); }, true);
+            for (int step = 0; step < 10; ++step) Step();
+            EXPECT_FALSE(FileExists(file)) << url;
+            EXPECT_FALSE(WebRequest::IsAnyUnderWay());
+        }
     }
 }
 
