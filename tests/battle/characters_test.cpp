@@ -5,8 +5,11 @@
 #include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
 #include "engine/core/frame_time.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "framework/tools_manager.h"
 #include "support/match_test.h"
+#include "support/near.h"
 
 namespace proDrav {
 namespace {
@@ -93,6 +96,37 @@ TEST_F(CharactersTest, TheCameraSettlesOnARunnerAndStillShakes) {
     EXPECT_NEAR(glm::length(offset), 0.5f, 0.05f);
     Wait(1);
     EXPECT_NEAR(Tools().GetCameraPos().x, player.GetPos().x, 1e-4f);
+}
+
+TEST_F(CharactersTest, TheFallenPlayerSeesTheWholeMapWhereTheUsualSpotWouldCutOffItsSides) {
+    const struct {
+        int width, height;
+        int columns, rows;
+        Vec3 camera;
+        float size;
+    } cases[] = {
+        // At 4:3 the usual spot cuts off the left wall, and on a wide map the right one too.
+        {800, 600, 19, 11, {9, 23, 5}, 7.875f},
+        {1024, 768, 15, 13, {7, 23, 6}, 7.5f},
+        {1024, 768, 15, 9, {7, 23, 4}, 7.5f},
+        // From 3:2 on it shows the whole width of every map.
+        {900, 600, 19, 11, {9.5f, 23, 5}, 7.5f},
+        {1280, 720, 19, 11, {9.5f, 23, 5}, 7.5f},
+        {1280, 615, 15, 13, {9.5f, 23, 5}, 7.5f},
+        {2560, 1080, 15, 9, {9.5f, 23, 5}, 7.5f},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.width << 'x' << test.height << ", " << test.columns << 'x'
+                                        << test.rows);
+        engine::Screen::Resize(test.width, test.height);
+        const std::string row(static_cast<std::size_t>(test.columns), '.');
+        Stage(std::vector<std::string_view>(static_cast<std::size_t>(test.rows) - 2, row));
+        Main().SetGameStep(GameStep::StartBattleGame);
+        Who(0).DieHandle();
+        Wait(3.5f);
+        EXPECT_TRUE(support::Near(Tools().GetCameraPos(), test.camera));
+        EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), test.size);
+    }
 }
 
 TEST_F(CharactersTest, TheJoystickCountsAgainAtEveryChangeOfState) {

@@ -56,8 +56,8 @@ MatchRecord MatchTest::PlayOut() {
     return watcher.Record();
 }
 
-void MatchTest::Stage(std::initializer_list<std::string_view> rows, GamePattern pattern) {
-    MapLayout layout{.width = static_cast<int>(rows.begin()->size()), .height = static_cast<int>(rows.size()) + 2};
+void MatchTest::Stage(const std::vector<std::string_view>& rows, GamePattern pattern) {
+    MapLayout layout{.width = static_cast<int>(rows.front().size()), .height = static_cast<int>(rows.size()) + 2};
     for (auto row = std::rbegin(rows); row != std::rend(rows); ++row) {
         for (const char cell : *row) layout.types.push_back(TypeOf(cell));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "battle/characters/character_base.h"
 #include "framework/main_manager.h"
@@ -22,7 +23,7 @@ protected:
     /// Sets a scene on a small map, given from the top row down: # block, x box, * bush, m shelter, . floor.
     /// Four characters wait on a row above it: the player (0), a friend (1) and two foes. The HUD is up, but the
     /// battle has not begun, so nobody thinks for themselves and no prop appears by chance.
-    void Stage(std::initializer_list<std::string_view> rows,
+    void Stage(const std::vector<std::string_view>& rows,
                proDrav::GamePattern pattern = proDrav::GamePattern::Standard);
 
     static proDrav::CharacterBase& Who(int index) { return *proDrav::Main().ListAllChatacter.at(index); }

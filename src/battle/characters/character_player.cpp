@@ -3,6 +3,7 @@
 #include "battle/characters/move_rectify.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
+#include "engine/host/screen.h"
 #include "framework/common_handle.h"
 #include "framework/main_manager.h"
 #include "framework/tools_manager.h"
@@ -14,8 +15,6 @@
 namespace proDrav {
 namespace {
 
-/// Where the fallen player watches from.
-const Vec3 kOverview{9.5f, CameraBounds::kHeight, 5};
 constexpr float kZoomSeconds = 1;
 /// Just after the character has reappeared.
 constexpr float kCameraReturnSeconds = 0.6f;
@@ -78,8 +77,10 @@ void CharacterPlayer::DieHandle() {
     if (Main().GetGameStep() != GameStep::StartBattleGame) return;
     Tools().DelayCall(kLyingSeconds, [] {
         if (Main().GetGameStep() != GameStep::StartBattleGame) return;  // The close-up has the camera.
-        Tools().AnimSetCamOrthographicSize(CommonHandle::EnterScreenCamSize, kZoomSeconds);
-        Tools().SetAnimCameraPos(kOverview, kZoomSeconds);
+        const Vec2 screen = engine::Screen::CanvasSize();
+        const CameraView overview = CameraBounds::Overview(screen.x / screen.y);
+        Tools().AnimSetCamOrthographicSize(overview.size, kZoomSeconds);
+        Tools().SetAnimCameraPos(overview.position, kZoomSeconds);
     });
 }
 

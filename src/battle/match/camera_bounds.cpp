@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/common_handle.h"
 #include "framework/main_manager.h"
 
 namespace proDrav {
@@ -9,6 +10,11 @@ namespace {
 
 constexpr int kMarginX = 5;
 constexpr int kMarginZ = 2;
+
+/// Where the fallen player watches from, whatever the map.
+const Vec3 kOverview{9.5f, CameraBounds::kHeight, 5};
+/// The map's outer edge on its left and at its bottom: that of the ring of wall cells around it.
+constexpr float kWallEdge = -1.5f;
 
 }  // namespace
 
@@ -23,6 +29,17 @@ CameraBounds CameraBounds::OfMap() {
 
 Vec3 CameraBounds::Over(Vec3 subject) const {
     return glm::clamp(subject, Vec3(CameraMinX, kHeight, CameraMinZ), Vec3(CameraMaxX, kHeight, CameraMaxZ));
+}
+
+CameraView CameraBounds::Overview(float aspect) {
+    CameraView usual{kOverview, CommonHandle::EnterScreenCamSize};
+    const float width = static_cast<float>(Main().m_intCurWidth) + 2;
+    const float height = static_cast<float>(Main().m_intCurHeight) + 2;
+    const float reach = usual.size * aspect;
+    if (usual.position.x - reach <= kWallEdge && usual.position.x + reach >= kWallEdge + width) return usual;
+    // The names over the top row stand inside the wall above it.
+    const Vec3 middle(kWallEdge + width / 2, kHeight, kWallEdge + height / 2);
+    return {middle, std::max({usual.size, width / 2 / aspect, height / 2})};
 }
 
 }  // namespace proDrav

@@ -103,8 +103,8 @@ struct Fault {
     std::string text;
     /// The same in the game's own language.
     std::string textForPlayer;
-    /// False where the machine is short of descriptors or memory, or signals keep cutting its reads short, which
-    /// building the content again would not mend.
+    /// False where the system refuses the file, for a while (short of descriptors or memory, or signals keep cutting
+    /// its reads short) or for good (no access, a failing disk), which building the content again would not mend.
     bool isOfContent = true;
 };
 
@@ -113,7 +113,8 @@ Fault Compare(const std::string& installDir, const Entry& listed, std::vector<ch
     std::error_code error;
     const std::optional<Entry> found = Summarise(installDir, listed.path, buffer, error, listed.size);
     if (!found) {
-        if (FaultOf(error) == FileFault::kPassing) {
+        // A file that the system refuses, for a while or for good, is no fault of the content.
+        if (FaultOf(error) != FileFault::kAbsent) {
             return {fmt::format("cannot be read: {}", error.message()), fmt::format("无法读取（{}）", error.message()),
                     false};
         }

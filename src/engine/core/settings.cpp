@@ -1,12 +1,16 @@
 #include "engine/core/settings.h"
 
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "build_settings.h"
 #include "engine/core/guard.h"
@@ -21,17 +25,47 @@ namespace fs = std::filesystem;
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 8192;
 
+/// Room for an account's entry in the user database: the first try, where the system names no size, and the most.
+constexpr std::size_t kLeastEntryBytes = std::size_t{1} << 14;
+constexpr std::size_t kMostEntryBytes = std::size_t{1} << 20;
+
 std::string Variable(const char* name, std::string_view fallback = {}) {
     const char* value = std::getenv(name);
     return std::string(value && *value ? value : fallback);
 }
 
+/// The account's home: HOME where it is an absolute path, and otherwise the home that the user database holds for
+/// the account. A service, a cron job or an empty environment starts the game without HOME, and a relative one counts
+/// for none, as a relative data home does.
+std::string Home() {
+    std::string home = Variable("HOME");
+    if (fs::path(home).is_absolute()) return home;
+    const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : kLeastEntryBytes);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < kMostEntryBytes) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (found && found->pw_dir && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
+    // Anywhere else would be a folder under wherever the game was started.
+    throw FatalError(fmt::format("There is no home folder to keep the progress in: HOME is no absolute path and the "
+                                 "user database has none for user {}; set MORVAT_DATA_DIR to a folder for it",
+                                 getuid()),
+                     fmt::format("找不到存放进度的文件夹：HOME 不是绝对路径，用户数据库中也没有用户 {} 的主文件夹。"
+                                 "请用 MORVAT_DATA_DIR 指定一个文件夹。",
+                                 getuid()));
+}
+
 std::string DataDir() {
-    // A relative data home is to be ignored, as if it were not set.
-    std::string dataHome = Variable("XDG_DATA_HOME");
-    if (!fs::path(dataHome).is_absolute()) dataHome = Variable("HOME", ".") + "/.local/share";
-    const std::string fallback = build::kDataDir.empty() ? dataHome + "/morvat" : std::string(build::kDataDir);
-    return (fs::absolute(Variable("MORVAT_DATA_DIR", fallback)) / "").lexically_normal().parent_path();
+    std::string folder = Variable("MORVAT_DATA_DIR", build::kDataDir);
+    if (folder.empty()) {
+        // A relative data home is to be ignored, as if it were not set.
+        const std::string dataHome = Variable("XDG_DATA_HOME");
+        folder = (fs::path(dataHome).is_absolute() ? dataHome : Home() + "/.local/share") + "/morvat";
+    }
+    return (fs::absolute(folder) / "").lexically_normal().parent_path();
 }
 
 std::uint32_t Seed() {

@@ -96,7 +96,7 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
     }
 }
 
-TEST(InstallList, AMachineShortOfDescriptorsOrAListThatCannotBeReadIsToldApartFromDamage) {
+TEST(InstallList, AMachineShortOfDescriptorsOrAFileThatTheSystemRefusesIsToldApartFromDamage) {
     const support::TempDir install;
     install.Write("resources/A.bytes", "bytes");
     install.Write(std::string(kInstallListName), DescribeInstall(install.Path(), {"resources/A.bytes"}));
@@ -118,10 +118,15 @@ TEST(InstallList, AMachineShortOfDescriptorsOrAListThatCannotBeReadIsToldApartFr
     EXPECT_THAT(message, HasSubstr("The game cannot read install.list: Too many open files"));
     EXPECT_THAT(message, testing::Not(HasSubstr("build")));
 
-    // Nor does it mend a list that the system refuses, which is named with the cause.
-    const std::string list = install.Path() + "/" + std::string(kInstallListName);
-    fs::remove(list);
-    fs::create_symlink(list, list);
+    // Nor does it mend a file or a list that the system refuses, which is named with the cause.
+    const auto loop = [](const std::string& path) { fs::remove(path), fs::create_symlink(path, path); };
+    const std::string file = install.Path() + "/resources/A.bytes";
+    loop(file);
+    EXPECT_THAT([&] { CheckInstall(install.Path()); },
+                ThrowsMessage<FatalError>(testing::AllOf(
+                    HasSubstr("The content file resources/A.bytes cannot be read: Too many levels of symbolic links"),
+                    testing::Not(HasSubstr("build")))));
+    loop(install.Path() + "/" + std::string(kInstallListName));
     EXPECT_THAT([&] { CheckInstall(install.Path()); },
                 ThrowsMessage<FatalError>(
                     testing::AllOf(HasSubstr("The game cannot read install.list: Too many levels of symbolic links"),

@@ -1,12 +1,19 @@
 #include "engine/core/settings.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/core/guard.h"
+#include "support/own_process.h"
 
 namespace engine {
 namespace {
@@ -80,6 +87,63 @@ TEST(Settings, TheDataHomeCountsOnlyWhenItIsAnAbsolutePath) {
         const ScopedVariable variable("XDG_DATA_HOME", dataHome);
         EXPECT_EQ(RunSettings::FromEnvironment().dataDir, expected);
     }
+}
+
+TEST(Settings, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatTheUserDatabaseGives) {
+    const ScopedVariable dataDir("MORVAT_DATA_DIR", nullptr);
+    const ScopedVariable dataHome("XDG_DATA_HOME", nullptr);
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && account->pw_dir);
+    const std::string expected = (std::filesystem::path(account->pw_dir) / ".local/share/morvat").lexically_normal();
+    ASSERT_NE(std::filesystem::current_path() / ".local/share/morvat", expected);
+    for (const char* home : {static_cast<const char*>(nullptr), "", "player", "./player"}) {
+        SCOPED_TRACE(home ? home : "unset");
+        const ScopedVariable variable("HOME", home);
+        EXPECT_EQ(RunSettings::FromEnvironment().dataDir, expected);
+    }
+}
+
+/// A user whom no user database is likely to know.
+constexpr uid_t kStranger = 2999999;
+
+/// Makes this process run as `kStranger`: in a user namespace of its own, which any user may have on most systems,
+/// or as root by changing its user. False when neither is to be had.
+bool BecomeStranger() {
+    const std::string map = std::to_string(kStranger) + " " + std::to_string(geteuid()) + " 1";
+    if (unshare(CLONE_NEWUSER) == 0) {
+        const int file = open("/proc/self/uid_map", O_WRONLY | O_CLOEXEC);
+        const bool isMapped = file >= 0 && write(file, map.data(), map.size()) == static_cast<ssize_t>(map.size());
+        if (file >= 0) close(file);
+        return isMapped && getuid() == kStranger;
+    }
+    return setresuid(kStranger, kStranger, kStranger) == 0;
+}
+
+TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanSavingWhereTheGameStarted) {
+    // Found out first in a process that does nothing else, since the test is to skip where it cannot be done.
+    const pid_t probe = fork();
+    if (probe == 0) _exit(BecomeStranger() ? 0 : 1);
+    int status = 0;
+    waitpid(probe, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "this machine runs no process as another user";
+
+    support::ExpectCleanEndOfOwnProcess([] {
+        if (!BecomeStranger() || getpwuid(kStranger)) std::_Exit(2);
+        unsetenv("MORVAT_DATA_DIR");
+        unsetenv("XDG_DATA_HOME");
+        setenv("HOME", "player", 1);
+        std::string message;
+        try {
+            RunSettings::FromEnvironment();
+        } catch (const FatalError& error) {
+            message = error.what();
+        }
+        const bool isTold = message.find("There is no home folder to keep the progress in") != std::string::npos &&
+                            message.find("set MORVAT_DATA_DIR") != std::string::npos;
+        // Named, the folder needs no home.
+        setenv("MORVAT_DATA_DIR", "/srv/morvat", 1);
+        std::_Exit(isTold && RunSettings::FromEnvironment().dataDir == "/srv/morvat" ? EXIT_SUCCESS : EXIT_FAILURE);
+    });
 }
 
 }  // namespace
