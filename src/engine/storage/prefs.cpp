@@ -30,4 +30,6 @@ void DeleteAll() { RunLocal<PrefsStore>().Clear(); }
 
 bool IsSaving() { return RunLocal<PrefsStore>().IsSaving(); }
 
+std::optional<FailingSaves> Failing() { return RunLocal<PrefsStore>().Failing(); }
+
 }  // namespace engine::Prefs
