@@ -19,7 +19,9 @@ constexpr std::size_t kMostShown = 140;
 constexpr std::size_t kShownStart = 44;
 
 struct Told {
-    bool isTold = false;
+    bool isUnsavedTold = false;
+    /// The last stretch of failing saves that the player was told of.
+    int failingStretch = 0;
 };
 
 bool IsWithinCharacter(std::string_view text, std::size_t at) {
@@ -36,11 +38,30 @@ std::string Shortened(std::string_view folder) {
     return fmt::format("{}…{}", folder.substr(0, start), folder.substr(end));
 }
 
+std::string_view FailingReason(engine::SaveFault fault) {
+    switch (fault) {
+        case engine::SaveFault::kNoRoom: return "存档所在的磁盘已满。";
+        case engine::SaveFault::kHeld: return "另一个程序正占用存档。";
+        case engine::SaveFault::kNoAccess: return "存档文件夹无法写入。";
+        case engine::SaveFault::kGone: return "存档文件夹已被删除或移走。";
+        case engine::SaveFault::kDiskError: break;
+    }
+    return "存档所在的磁盘读写出错。";
+}
+
 }  // namespace
 
 void PanelUnsaved::ShowIfUnsaved() {
-    if (engine::Prefs::IsSaving() || std::exchange(engine::RunLocal<Told>().isTold, true)) return;
-    ShowUI<PanelUnsaved>(panelLevel::Tips);
+    Told& told = engine::RunLocal<Told>();
+    if (!engine::Prefs::IsSaving()) {
+        if (!std::exchange(told.isUnsavedTold, true)) ShowUI<PanelUnsaved>(panelLevel::Tips);
+        return;
+    }
+    // A stretch that is over by now has lost nothing: what it held went with the save that ended it.
+    const std::optional<engine::FailingSaves> failing = engine::Prefs::Failing();
+    if (!failing || failing->stretch <= told.failingStretch) return;
+    told.failingStretch = failing->stretch;
+    ShowUI<PanelSaveFailing>(panelLevel::Tips)->Tell(failing->fault);
 }
 
 void PanelUnsaved::Init() { GetComponent<Text>("window/TxtFolder")->SetText(Shortened(engine::Settings().dataDir)); }
@@ -48,6 +69,19 @@ void PanelUnsaved::Init() { GetComponent<Text>("window/TxtFolder")->SetText(Shor
 void PanelUnsaved::AddEvent() {
     AddJustCloseUI<PanelUnsaved>(GetComponent<Button>("window/BtnClose"));
     AddJustCloseUI<PanelUnsaved>(GetComponent<Button>("window/BtnSure"));
+}
+
+void PanelSaveFailing::Tell(engine::SaveFault fault) {
+    GetComponent<Text>("window/TxtReason")->SetText(FailingReason(fault));
+}
+
+void PanelSaveFailing::Init() {
+    GetComponent<Text>("window/TxtFolder")->SetText(Shortened(engine::Settings().dataDir));
+}
+
+void PanelSaveFailing::AddEvent() {
+    AddJustCloseUI<PanelSaveFailing>(GetComponent<Button>("window/BtnClose"));
+    AddJustCloseUI<PanelSaveFailing>(GetComponent<Button>("window/BtnSure"));
 }
 
 }  // namespace proDrav
