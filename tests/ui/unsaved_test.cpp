@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/core/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "support/as_any_user.h"
 #include "support/driver_test.h"
 #include "support/in_panel.h"
 #include "support/scoring.h"
@@ -117,6 +119,21 @@ TEST_F(UnsavedTest, SavesThatFailInMidRunAreToldWhyInTheLobbyAndAfterAMatchButNe
     EXPECT_EQ(Play("text PanelMain/TxtMoney"), money);
     EXPECT_EQ(Progress().GetSectionScroe(), score);
     EXPECT_EQ(Logged("Cannot write"), 2);
+    TakeLog(engine::LogLevel::Error);
+}
+
+TEST_F(UnsavedTest, ARecordThatCannotBeReadForGoodIsNamedWithWhyNothingIsSaved) {
+    const std::string record =
+        m_dataDir.Write("UserIdRoleAttribute_1000.json", R"({"ID":1000,"CurLevel":2,"CurDebris":0})");
+    chmod(record.c_str(), 0);
+    {
+        const support::AsAnyUser asAnyUser;
+        EnterLobby();
+    }
+    Play("until PanelUnsaved/BtnSure 0");
+    EXPECT_EQ(Play("text PanelUnsaved/window/TxtHint"), "存档文件没有读取权限。为免覆盖其中的进度，本次进度不会保存。");
+    EXPECT_EQ(Play("text PanelUnsaved/window/TxtFolder"), record);
+    EXPECT_EQ(Logged("will not be saved"), 1);
     TakeLog(engine::LogLevel::Error);
 }
 

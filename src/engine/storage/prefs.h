@@ -29,6 +29,8 @@ void DeleteAll();
 /// cannot be written at all, and once a fault has made the run give up saving; a write that fails for now, as on a
 /// full disk, leaves it true.
 bool IsSaving();
+/// Where `IsSaving` is false because a saved file cannot be read for good, that file and why.
+std::optional<UnreadableFile> Unreadable();
 
 /// Saves that fail for now while the run goes on trying them, as on a full disk: from a save that fails to one that
 /// succeeds. What they held is kept in memory and goes with the next save that succeeds. None where the run saves

@@ -201,6 +201,11 @@ void PrefsStore::ReadWithoutWriting() {
         }
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
+        // Where the system refuses the file for good, the player is told why nothing is saved.
+        std::error_code fault;
+        if (!OpenToRead(m_path, fault) && FaultOf(fault) == FileFault::kLasting) {
+            m_unreadable = UnreadableFile{m_path, SaveFaultOf(fault)};
+        }
     }
 }
 
@@ -265,8 +270,9 @@ void PrefsStore::Complete() {
     Commit();
 }
 
-void PrefsStore::SaveNothingMore() {
+void PrefsStore::SaveNothingMore(std::optional<UnreadableFile> unreadable) {
     if (!m_database) return;
+    m_unreadable = std::move(unreadable);
     WarnOfSavingNothing();
     m_database.reset();
     m_onSaved.clear();

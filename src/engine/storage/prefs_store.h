@@ -49,12 +49,14 @@ public:
     void SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
     /// Saves nothing from now on in this run, for a saved file that could not be read: no unit may reach the disk
-    /// without it. Logged.
-    void SaveNothingMore();
+    /// without it. Logged. `unreadable` names the file where it cannot be read for good.
+    void SaveNothingMore(std::optional<UnreadableFile> unreadable = std::nullopt);
     /// Whether what the run changes can still reach the data folder: false from a start that could not open the
     /// store for writing, and from `SaveNothingMore` on. A commit that fails, as on a full disk, leaves it true,
     /// since its changes go with the next one.
     bool IsSaving() const { return m_database != nullptr; }
+    /// The saved file that keeps the run from saving, where one could not be read for good.
+    const std::optional<UnreadableFile>& Unreadable() const { return m_unreadable; }
 
     /// Saves that fail while the run goes on trying them: since a commit failed, until one succeeds, and while a
     /// committed record file could not be replaced, until it is. None while saves succeed, and where the run saves
@@ -103,6 +105,7 @@ private:
     std::map<std::string, std::string, std::less<>> m_values;
     /// Null when the file cannot be written.
     std::unique_ptr<SQLite::Database> m_database;
+    std::optional<UnreadableFile> m_unreadable;
     /// Why the commits fail, since the last one that succeeded. A full disk is logged once, not on every write.
     std::optional<SaveFault> m_commitFault;
     struct Unwritten {

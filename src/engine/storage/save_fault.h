@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -28,6 +29,14 @@ struct FailingSaves {
     SaveFault fault;
     int stretch;
     bool operator==(const FailingSaves&) const = default;
+};
+
+/// A saved file that could not be read for good, where a fault that is no damage keeps it from being read (see
+/// `FaultOf`): the run saves nothing, so that what it would make in the file's place goes nowhere.
+struct UnreadableFile {
+    std::string path;
+    SaveFault fault;
+    bool operator==(const UnreadableFile&) const = default;
 };
 
 }  // namespace engine

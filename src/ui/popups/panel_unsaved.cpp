@@ -38,6 +38,12 @@ std::string Shortened(std::string_view folder) {
     return fmt::format("{}…{}", folder.substr(0, start), folder.substr(end));
 }
 
+/// Why a saved file cannot be read, where that keeps the run from saving.
+std::string_view UnreadableHint(engine::SaveFault fault) {
+    return fault == engine::SaveFault::kNoAccess ? "存档文件没有读取权限。为免覆盖其中的进度，本次进度不会保存。"
+                                                 : "存档文件读取出错。为免覆盖其中的进度，本次进度不会保存。";
+}
+
 std::string_view FailingReason(engine::SaveFault fault) {
     switch (fault) {
         case engine::SaveFault::kNoRoom: return "存档所在的磁盘已满。";
@@ -64,7 +70,15 @@ void PanelUnsaved::ShowIfUnsaved() {
     ShowUI<PanelSaveFailing>(panelLevel::Tips)->Tell(failing->fault);
 }
 
-void PanelUnsaved::Init() { GetComponent<Text>("window/TxtFolder")->SetText(Shortened(engine::Settings().dataDir)); }
+void PanelUnsaved::Init() {
+    const std::optional<engine::UnreadableFile> unreadable = engine::Prefs::Unreadable();
+    if (!unreadable) {
+        GetComponent<Text>("window/TxtFolder")->SetText(Shortened(engine::Settings().dataDir));
+        return;
+    }
+    GetComponent<Text>("window/TxtHint")->SetText(UnreadableHint(unreadable->fault));
+    GetComponent<Text>("window/TxtFolder")->SetText(Shortened(unreadable->path));
+}
 
 void PanelUnsaved::AddEvent() {
     AddJustCloseUI<PanelUnsaved>(GetComponent<Button>("window/BtnClose"));

@@ -5,7 +5,8 @@
 
 namespace proDrav {
 
-/// Tells the player, once in a run, that its progress cannot be kept, and names the data folder. Play goes on.
+/// Tells the player, once in a run, that its progress cannot be kept, and names the data folder, or the saved file
+/// that cannot be read and why. Play goes on.
 class PanelUnsaved final : public BasePanelExtend {
 public:
     static constexpr std::string_view kName = "PanelUnsaved";
