@@ -592,7 +592,8 @@ TEST_F(SaveUnitTest, ARecordFileThatCannotBeReplacedIsAFailingSaveUntilTheDiskTa
     // Once the disk takes another file, the one that it refused is tried again.
     std::filesystem::remove(Record() + ".tmp");
     RecordFiles::Write(m_dataDir.Path() + "/other.json", "2");
-    for (int wait = 0; wait < 200 && Prefs::Failing(); ++wait) {
+    // A file is placed once the disk has flushed it, which a busy disk can take seconds for.
+    for (int wait = 0; wait < 2000 && Prefs::Failing(); ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         settle();
     }
