@@ -28,8 +28,8 @@ std::optional<Record> JsonDataManager::ReadJsonData(std::string_view name) const
     const std::string path = PathOf(name);
     if (!engine::RecordFiles::Exists(path)) return std::nullopt;
     engine::Log("文件存在:{}", path);
-    // One that a passing fault keeps from being read is no damage: it stays as it is, and nothing of this run is
-    // saved over it.
+    // One that the system refuses, for the moment or for good, is no damage: it stays as it is, and nothing of this
+    // run is saved over it.
     const std::optional<std::string> bytes = engine::RecordFiles::Read(path);
     if (!bytes) return std::nullopt;
     // A file too large to be one of ours reads as empty, and so counts as damaged.

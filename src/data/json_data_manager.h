@@ -16,8 +16,9 @@ public:
     template <class Record>
     void SaveByJson(const Record& data, std::string_view name) const;
 
-    /// None when there is no such file. A file that does not read, or is far too large for a record, is set aside
-    /// and counts as missing.
+    /// None when there is no such file. A file that does not read as a record, or is far too large for one, is set
+    /// aside and counts as missing. One that the system refuses counts as missing too, but stays as it is, and the
+    /// run saves nothing more (engine/storage/record_files.h).
     template <class Record>
     std::optional<Record> ReadJsonData(std::string_view name) const;
 };

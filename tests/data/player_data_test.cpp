@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 
 #include "data/const.h"
 #include "data/json_save_opera.h"
 #include "engine/core/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/save_unit.h"
+#include "support/as_any_user.h"
 #include "support/data_test.h"
 
 namespace proDrav {
@@ -157,13 +160,54 @@ TEST_F(PlayerDataTest, ARecordThatDoesNotReadIsSetAsideAndStartsAfresh) {
     std::filesystem::resize_file(huge, std::uintmax_t{64} << 30);
     EXPECT_EQ(Progress().GetRoleAttribute(RoleIdOf(role)).CurLevel, 0);
     EXPECT_TRUE(engine::FileExists(huge + ".damaged"));
-    // One that the system will never read, here a name that leads round in a loop, holds no later save back.
-    const std::string loop = m_dataDir.Path() + fmt::format("/UserIdRoleAttribute_{}.json", RoleIdOf(++role));
-    std::filesystem::create_symlink(loop, loop);
-    EXPECT_EQ(Progress().GetRoleAttribute(RoleIdOf(role)).CurLevel, 0);
-    EXPECT_TRUE(std::filesystem::is_symlink(loop + ".damaged"));
     EXPECT_EQ(Logged("set aside"), role + 1);
     EXPECT_EQ(Logged("will not be saved"), 0);
+}
+
+TEST_F(PlayerDataTest, ARecordThatTheSystemRefusesForGoodIsLeftAsItIsNamedAndNothingIsSavedOverIt) {
+    const std::string kept = R"({"ID":1006,"CurLevel":3,"CurDebris":0})";
+    const std::string file = m_dataDir.Path() + "/UserIdRoleAttribute_1006.json";
+    struct Refusal {
+        const char* name;
+        std::function<void()> make;
+        engine::SaveFault fault;
+    };
+    const Refusal refusals[] = {
+        // As another user leaves a record that it saved, for its owner alone.
+        {"no access", [&] { chmod(m_dataDir.Write("UserIdRoleAttribute_1006.json", kept).c_str(), 0); },
+         engine::SaveFault::kNoAccess},
+        {"a link that loops", [&file] { std::filesystem::create_symlink(file, file); }, engine::SaveFault::kDiskError},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        Data().SetGold(5);
+        refusal.make();
+        {
+            const support::AsAnyUser asAnyUser;
+            Restart();
+            EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 0);
+        }
+        EXPECT_FALSE(Prefs::IsSaving());
+        EXPECT_EQ(Prefs::Unreadable(), (engine::UnreadableFile{file, refusal.fault}));
+        RoleAttribute role = Progress().GetRoleAttribute(1006);
+        role.CurLevel = 1;
+        Progress().UpdateRoleAttribute(1006, role);
+        Data().SetGold(6);
+
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("MyMoney"), 5);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file + ".damaged")));
+        if (std::filesystem::is_symlink(file)) {
+            std::filesystem::remove(file);
+        } else {
+            EXPECT_EQ(engine::ReadFile(file), kept);
+            EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 3) << "once the player can read it";
+            std::filesystem::remove(file);
+        }
+        Restart();
+    }
+    EXPECT_EQ(Logged("set aside"), 0);
+    EXPECT_EQ(Logged("will not be saved"), 2);
 }
 
 TEST_F(PlayerDataTest, ARecordThatCannotBeReadForWantOfDescriptorsIsLeftAsItIsAndNothingIsSavedOverIt) {

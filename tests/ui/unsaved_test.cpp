@@ -1,9 +1,19 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "data/data_manager.h"
+#include "data/play_data_manager.h"
 #include "engine/core/files.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "support/as_any_user.h"
 #include "support/driver_test.h"
 #include "support/in_panel.h"
+#include "support/scoring.h"
 #include "ui/popups/panel_unsaved.h"
 
 namespace proDrav {
@@ -58,6 +68,73 @@ TEST_F(UnsavedTest, ALongFolderNameKeepsTheProgressOverARestart) {
     Play("expect PanelMain/TxtMoney 1020\ngone PanelUnsaved 0");
     EXPECT_TRUE(engine::FileExists(m_settings.dataDir + "/UserIdRoleAttribute_1000.json"));
     EXPECT_EQ(Logged("will not be saved"), 0);
+}
+
+TEST_F(UnsavedTest, SavesThatFailInMidRunAreToldWhyInTheLobbyAndAfterAMatchButNeverInIt) {
+    EnterLobby();
+    // Another program that holds a write of the store, as a tool that has it open does.
+    std::optional<SQLite::Database> holder;
+    const auto hold = [&] {
+        holder.emplace(m_settings.dataDir + "/prefs.db", SQLite::OPEN_READWRITE);
+        holder->exec("BEGIN IMMEDIATE");
+    };
+    hold();
+    Play("key P\nuntil PanelSaveFailing/BtnSure 0.1");
+    EXPECT_EQ(Play("text PanelSaveFailing/window/TxtReason"), "另一个程序正占用存档。");
+    EXPECT_EQ(Play("text PanelSaveFailing/window/TxtFolder"), m_settings.dataDir);
+    // Told once a stretch.
+    Play(R"(tap PanelSaveFailing/BtnSure
+        gone PanelSaveFailing
+        key P
+        wait 1
+        gone PanelSaveFailing 0)");
+    holder.reset();
+    Play("key P\nwait 0.1");
+
+    // A stretch that begins on the way into a match is told once the match is over.
+    const std::string folder = m_settings.dataDir;
+    Play("tap BtnStandGame\nwait 0.5");
+    std::filesystem::rename(folder, folder + ".away");
+    Play("until PanelGame 20\nwait 2\ngone PanelSaveFailing 0");
+    EXPECT_TRUE(engine::Prefs::Failing());
+    support::StrikeDownFiveRivals();
+    Play("gone PanelSaveFailing 0\nuntil PanelSettlementSection\nuntil PanelSaveFailing/BtnSure 0.1");
+    EXPECT_EQ(Play("text PanelSaveFailing/window/TxtReason"), "存档文件夹已被删除或移走。");
+    std::filesystem::rename(folder + ".away", folder);
+    Play(R"(tap PanelSaveFailing/BtnSure
+        tap PanelSettlementSection/BtnClose
+        until PanelSettlementMsg/BtnSure 1
+        wait 3.2
+        tap PanelSettlementMsg/BtnSure
+        until PanelMain
+        wait 0.5
+        gone PanelSaveFailing 0)");
+    EXPECT_FALSE(engine::Prefs::Failing());
+
+    // Everything that the failing saves held went with the one that succeeded.
+    const std::string money = Play("text PanelMain/TxtMoney");
+    const int score = Progress().GetSectionScroe();
+    EXPECT_GT(std::stoi(money), 2020);
+    RestartIntoLobby();
+    EXPECT_EQ(Play("text PanelMain/TxtMoney"), money);
+    EXPECT_EQ(Progress().GetSectionScroe(), score);
+    EXPECT_EQ(Logged("Cannot write"), 2);
+    TakeLog(engine::LogLevel::Error);
+}
+
+TEST_F(UnsavedTest, ARecordThatCannotBeReadForGoodIsNamedWithWhyNothingIsSaved) {
+    const std::string record =
+        m_dataDir.Write("UserIdRoleAttribute_1000.json", R"({"ID":1000,"CurLevel":2,"CurDebris":0})");
+    chmod(record.c_str(), 0);
+    {
+        const support::AsAnyUser asAnyUser;
+        EnterLobby();
+    }
+    Play("until PanelUnsaved/BtnSure 0");
+    EXPECT_EQ(Play("text PanelUnsaved/window/TxtHint"), "存档文件没有读取权限。为免覆盖其中的进度，本次进度不会保存。");
+    EXPECT_EQ(Play("text PanelUnsaved/window/TxtFolder"), record);
+    EXPECT_EQ(Logged("will not be saved"), 1);
+    TakeLog(engine::LogLevel::Error);
 }
 
 }  // namespace

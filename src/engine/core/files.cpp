@@ -25,14 +25,15 @@ std::error_code WriteAndFlush(const std::string& path, std::string_view bytes, b
     return {isWritten ? 0 : errno, std::generic_category()};
 }
 
-bool Replace(const std::string& path, std::string_view bytes, bool isSynced) {
+bool Replace(const std::string& path, std::string_view bytes, bool isSynced, std::error_code& error) {
     const std::string temporary = path + ".tmp";
-    std::error_code error = WriteAndFlush(temporary, bytes, isSynced);
+    error = WriteAndFlush(temporary, bytes, isSynced);
     if (!error) fs::rename(temporary, path, error);
     if (!error) return true;
 
     LogError("Cannot write {}: {}", path, error.message());
-    fs::remove(temporary, error);
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
     return false;
 }
 
@@ -136,7 +137,10 @@ bool IsOfNetwork(const std::error_code& error) {
     return IsErrno(error, {ESTALE, ETIMEDOUT, ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ECONNRESET, ENOLINK});
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) { return Replace(path, bytes, true); }
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    return Replace(path, bytes, true, ignored);
+}
 
 bool MoveFileAtomically(const std::string& file, const std::string& path) {
     if (!SyncFile(file)) return false;
@@ -146,12 +150,26 @@ bool MoveFileAtomically(const std::string& file, const std::string& path) {
     return !error;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) { return Replace(path, bytes, false); }
+bool ReplaceFile(const std::string& path, std::string_view bytes) {
+    std::error_code ignored;
+    return ReplaceFile(path, bytes, ignored);
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::error_code& error) {
+    return Replace(path, bytes, false, error);
+}
 
 bool SyncFile(const std::string& path) {
-    std::error_code error;
+    std::error_code ignored;
+    return SyncFile(path, ignored);
+}
+
+bool SyncFile(const std::string& path, std::error_code& error) {
     const File file = OpenToRead(path, error);
-    if (error == std::errc::no_such_file_or_directory) return true;
+    if (error == std::errc::no_such_file_or_directory) {
+        error.clear();
+        return true;
+    }
     if (file && fdatasync(fileno(file.get())) == 0) return true;
     if (file) error = {errno, std::generic_category()};
     LogError("Cannot flush {}: {}", path, error.message());

@@ -64,9 +64,13 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 /// The same without waiting for the disk: once it returns, the new file outlives a kill of the process, but only
 /// `SyncFile` makes it outlive a power cut.
 bool ReplaceFile(const std::string& path, std::string_view bytes);
+/// The same, telling why it failed.
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::error_code& error);
 /// Waits until the bytes of the file are on the disk. A file that is gone needs nothing; any other failure, and an
 /// entry that is no plain file, is logged and gives false.
 bool SyncFile(const std::string& path);
+/// The same, telling why it failed.
+bool SyncFile(const std::string& path, std::error_code& error);
 /// Puts a finished `file` in the place of `path` as `WriteFileAtomically` puts its temporary one: flushed to the
 /// disk, then renamed over it. A failure is logged and gives false.
 bool MoveFileAtomically(const std::string& file, const std::string& path);

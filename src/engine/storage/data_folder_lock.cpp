@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
@@ -22,9 +25,56 @@ namespace {
 /// the game cannot use, so the player's bits are never masked either.
 constexpr mode_t kPrivate = S_IRWXG | S_IRWXO;
 
+std::string UserName(uid_t user) {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
+    return std::to_string(user);
+}
+
+/// Root reads and replaces any file, and what it saves is root's alone: run on another user's folder, as a `sudo`
+/// that keeps the home does, it would leave records that the owner's next run cannot read. So root plays only in a
+/// folder of its own, or in one that it makes where root owns the nearest folder that exists. Another user plays in a
+/// folder that is not its own, as on a mount that shows another owner or in a folder that a group shares: it saves
+/// where it may write and nothing where it may not, and a record of its own there that the owner cannot read holds
+/// the owner's saves back rather than being replaced (see `RecordFiles::Read`).
+void RequireNoOtherUsersFolder(const std::string& folder) {
+    if (geteuid() != 0) return;
+    std::filesystem::path existing = std::filesystem::absolute(folder);
+    bool isTheFolder = true;
+    struct stat status {};
+    while (stat(existing.c_str(), &status) != 0) {
+        // Where something else keeps the folder from being reached, it cannot be saved in either.
+        if (errno != ENOENT || existing == existing.root_path()) return;
+        existing = existing.parent_path();
+        isTheFolder = false;
+    }
+    if (status.st_uid == 0) return;
+    const std::string owner = UserName(status.st_uid);
+    const std::string where =
+        isTheFolder ? fmt::format("The data folder {} belongs", folder)
+                    : fmt::format("The data folder {} would be made in {}, which belongs", folder, existing.string());
+    const std::string whereForPlayer =
+        isTheFolder ? fmt::format("数据文件夹 {} 属于用户 {}", folder, owner)
+                    : fmt::format("数据文件夹 {} 将建在用户 {} 的文件夹 {} 中", folder, owner, existing.string());
+    throw FatalError(fmt::format("{} to the user {}, who could not read what root saves there; run the game as {}, or "
+                                 "set MORVAT_DATA_DIR to a folder of root's",
+                                 where, owner, owner),
+                     fmt::format("{}，以 root 身份保存的进度该用户将无法读取。请以用户 {} 运行游戏，或用 "
+                                 "MORVAT_DATA_DIR 指定 root 自己的文件夹。",
+                                 whereForPlayer, owner));
+}
+
 }  // namespace
 
 DataFolderLock::DataFolderLock(const std::string& folder) : m_umask(umask(kPrivate)) {
+    try {
+        RequireNoOtherUsersFolder(folder);
+    } catch (const FatalError&) {
+        umask(m_umask);  // The destructor does not run for a constructor that throws.
+        throw;
+    }
     std::error_code ignored;  // A folder that cannot be made cannot be saved in either.
     std::filesystem::create_directories(folder, ignored);
     // A link or a pipe under its name is no lock file of ours, and is neither followed nor waited for. Some network

@@ -30,4 +30,8 @@ void DeleteAll() { RunLocal<PrefsStore>().Clear(); }
 
 bool IsSaving() { return RunLocal<PrefsStore>().IsSaving(); }
 
+std::optional<UnreadableFile> Unreadable() { return RunLocal<PrefsStore>().Unreadable(); }
+
+std::optional<FailingSaves> Failing() { return RunLocal<PrefsStore>().Failing(); }
+
 }  // namespace engine::Prefs

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/save_fault.h"
+
 /// The stored preferences: integers and texts by key, which survive a restart. Main thread only.
 ///
 /// Reads come from memory and see every write at once. A write reaches the data folder with the rest of its frame, as
@@ -27,5 +29,12 @@ void DeleteAll();
 /// cannot be written at all, and once a fault has made the run give up saving; a write that fails for now, as on a
 /// full disk, leaves it true.
 bool IsSaving();
+/// Where `IsSaving` is false because a saved file cannot be read for good, that file and why.
+std::optional<UnreadableFile> Unreadable();
+
+/// Saves that fail for now while the run goes on trying them, as on a full disk: from a save that fails to one that
+/// succeeds. What they held is kept in memory and goes with the next save that succeeds. None where the run saves
+/// nothing at all.
+std::optional<FailingSaves> Failing();
 
 }  // namespace engine::Prefs

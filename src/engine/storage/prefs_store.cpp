@@ -64,6 +64,47 @@ bool IsRecordName(std::string_view name) {
            name.find('/') == std::string_view::npos;
 }
 
+/// What the system said when a call on the store's log, or else on its main file, last failed; 0 for nothing.
+int LastSystemError(SQLite::Database& database) {
+    sqlite3* handle = database.getHandle();
+    int error = 0;
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log && log->pMethods) {
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    }
+    if (error == 0) sqlite3_file_control(handle, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+/// What a failed statement tells of the store. Our statements are fixed, so what is not the system's refusal or the
+/// file's own state is a fault of the disk. SQLite tells a full disk itself, but not a full share of it, which the
+/// system's own reason tells.
+SaveFault StoreFaultOf(const SQLite::Exception& error, SQLite::Database& database) {
+    if (error.getErrorCode() == SQLITE_READONLY_DBMOVED || error.getExtendedErrorCode() == SQLITE_READONLY_DBMOVED) {
+        return SaveFault::kGone;
+    }
+    switch (error.getErrorCode() & 0xff) {
+        case SQLITE_FULL: return SaveFault::kNoRoom;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveFault::kHeld;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN: return SaveFault::kNoAccess;
+        case SQLITE_IOERR: return SaveFaultOf(std::error_code(LastSystemError(database), std::generic_category()));
+        default: return SaveFault::kDiskError;
+    }
+}
+
+/// A store whose file was removed or moved away still takes every commit, where the next start finds none of them.
+void RequireInPlace(SQLite::Database& database) {
+    int isMoved = 0;
+    const int result = sqlite3_file_control(database.getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &isMoved);
+    if (result == SQLITE_OK && isMoved != 0) {
+        throw SQLite::Exception("the file was removed or moved away", SQLITE_READONLY_DBMOVED);
+    }
+}
+
 /// Told once where a start cannot write the store, and once where a run gives up saving.
 void WarnOfSavingNothing() { LogWarning("Preferences will not be saved in this run"); }
 
@@ -109,7 +150,7 @@ PrefsStore::PrefsStore()
 PrefsStore::~PrefsStore() {
     // What is left would only be put in place once more at the next start.
     m_writer.Flush();
-    TakePlaced();
+    TakePlaced(false);
     // A failed unit gets a last try.
     m_hasNews = m_hasNews || !m_changed.empty() || m_isCleared || !m_files.empty();
     Commit();
@@ -160,6 +201,11 @@ void PrefsStore::ReadWithoutWriting() {
         }
     } catch (const SQLite::Exception& error) {
         LogError("Cannot read {}: {}", m_path, error.what());
+        // Where the system refuses the file for good, the player is told why nothing is saved.
+        std::error_code fault;
+        if (!OpenToRead(m_path, fault) && FaultOf(fault) == FileFault::kLasting) {
+            m_unreadable = UnreadableFile{m_path, SaveFaultOf(fault)};
+        }
     }
 }
 
@@ -224,8 +270,9 @@ void PrefsStore::Complete() {
     Commit();
 }
 
-void PrefsStore::SaveNothingMore() {
+void PrefsStore::SaveNothingMore(std::optional<UnreadableFile> unreadable) {
     if (!m_database) return;
+    m_unreadable = std::move(unreadable);
     WarnOfSavingNothing();
     m_database.reset();
     m_onSaved.clear();
@@ -280,30 +327,28 @@ void PrefsStore::Commit() {
     TakePlaced();
     // A unit that failed waits in memory and goes with the next one that brings a change, so that no later unit
     // reaches the disk without it. Without a store nothing of the run is saved, so that no file gets ahead of the
-    // preferences.
-    if (!m_database || (!std::exchange(m_hasNews, false) && m_placed.empty())) return;
+    // preferences. Rows of files in place are dropped by a commit of their own only while commits succeed: one that
+    // fails can take the store's whole wait for another holder, which would cost every frame as much.
+    if (!m_database || (!std::exchange(m_hasNews, false) && (m_placed.empty() || m_commitFault))) return;
 
+    const bool wasFailing = IsFailing();
+    std::optional<SaveFault> fault;
     try {
+        RequireInPlace(*m_database);
         SQLite::Transaction transaction(*m_database);
-        if (m_isCleared) m_database->exec("DELETE FROM prefs");
-        SQLite::Statement setValue(*m_database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
-        RunForEach(setValue, m_changed, [](SQLite::Statement& statement, const auto& row) {
-            statement.bind(1, row.first);
-            statement.bind(2, row.second);
-        });
-        SQLite::Statement dropFile(*m_database, "DELETE FROM files WHERE name = ?");
-        RunForEach(dropFile, m_placed,
-                   [this](SQLite::Statement& statement, const std::string& path) { statement.bind(1, NameOf(path)); });
-        SQLite::Statement setFile(*m_database, "INSERT OR REPLACE INTO files VALUES (?, ?)");
-        RunForEach(setFile, m_files, [this](SQLite::Statement& statement, const auto& row) {
-            statement.bind(1, NameOf(row.first));
-            statement.bind(2, row.second.data(), static_cast<int>(row.second.size()));
-        });
-        transaction.commit();
-        m_isFailing = false;
+        try {
+            WriteUnit();
+            transaction.commit();
+        } catch (const SQLite::Exception& error) {
+            // Told before the transaction is rolled back, which may fail in its turn and tell only of that.
+            fault = StoreFaultOf(error, *m_database);
+            throw;
+        }
+        m_commitFault.reset();
     } catch (const SQLite::Exception& error) {
-        if (!m_isFailing) LogError("Cannot write {}: {}", m_path, error.what());
-        m_isFailing = true;
+        if (!m_commitFault) LogError("Cannot write {}: {}", m_path, error.what());
+        m_commitFault = fault.value_or(StoreFaultOf(error, *m_database));
+        NoteFailing(wasFailing);
         return;
     }
     m_changed.clear();
@@ -314,6 +359,23 @@ void PrefsStore::Commit() {
     for (const auto& onSaved : std::exchange(m_onSaved, {})) onSaved();
 }
 
+void PrefsStore::WriteUnit() {
+    if (m_isCleared) m_database->exec("DELETE FROM prefs");
+    SQLite::Statement setValue(*m_database, "INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+    RunForEach(setValue, m_changed, [](SQLite::Statement& statement, const auto& row) {
+        statement.bind(1, row.first);
+        statement.bind(2, row.second);
+    });
+    SQLite::Statement dropFile(*m_database, "DELETE FROM files WHERE name = ?");
+    RunForEach(dropFile, m_placed,
+               [this](SQLite::Statement& statement, const std::string& path) { statement.bind(1, NameOf(path)); });
+    SQLite::Statement setFile(*m_database, "INSERT OR REPLACE INTO files VALUES (?, ?)");
+    RunForEach(setFile, m_files, [this](SQLite::Statement& statement, const auto& row) {
+        statement.bind(1, NameOf(row.first));
+        statement.bind(2, row.second.data(), static_cast<int>(row.second.size()));
+    });
+}
+
 void PrefsStore::Place(const Files& files) {
     ++m_lastUnit;
     for (const auto& [path, bytes] : files) {
@@ -322,14 +384,49 @@ void PrefsStore::Place(const Files& files) {
     }
 }
 
-void PrefsStore::TakePlaced() {
-    for (const SaveWriter::Placed& placed : m_writer.TakePlaced()) {
+void PrefsStore::TakePlaced(bool mayRetry) {
+    const bool wasFailing = IsFailing();
+    for (const SaveWriter::Failed& failed : m_writer.TakeFailed()) {
+        // A file that a later unit has written again waits for that write.
+        const auto entry = m_unplaced.find(failed.path);
+        if (entry == m_unplaced.end() || entry->second.unit != failed.unit) continue;
+        m_unwritten[failed.path] = {failed.unit, SaveFaultOf(failed.error), false};
+    }
+    const std::vector<SaveWriter::Placed> placedFiles = m_writer.TakePlaced();
+    for (const SaveWriter::Placed& placed : placedFiles) {
+        if (const auto unwritten = m_unwritten.find(placed.path);
+            unwritten != m_unwritten.end() && unwritten->second.unit <= placed.unit) {
+            m_unwritten.erase(unwritten);
+        }
         // The row of a file that a later unit has written again is that unit's to drop.
         const auto entry = m_unplaced.find(placed.path);
         if (entry == m_unplaced.end() || entry->second.unit != placed.unit) continue;
         m_unplaced.erase(entry);
         m_placed.push_back(placed.path);
     }
+    // The disk takes files again, so those that it refused are tried once more, each until it fails anew. A file that
+    // a later unit has written again is on its way already.
+    if (mayRetry && !placedFiles.empty()) {
+        for (auto& [path, unwritten] : m_unwritten) {
+            if (std::exchange(unwritten.isRetried, true)) continue;
+            const auto unplaced = m_unplaced.find(path);
+            if (unplaced != m_unplaced.end() && unplaced->second.unit == unwritten.unit) {
+                m_writer.Write(path, unplaced->second.bytes, unwritten.unit);
+            }
+        }
+    }
+    NoteFailing(wasFailing);
+}
+
+void PrefsStore::NoteFailing(bool wasFailing) {
+    if (!wasFailing && IsFailing()) ++m_failingStretches;
+}
+
+std::optional<FailingSaves> PrefsStore::Failing() const {
+    if (!m_database) return std::nullopt;
+    if (m_commitFault) return FailingSaves{*m_commitFault, m_failingStretches};
+    if (!m_unwritten.empty()) return FailingSaves{m_unwritten.begin()->second.fault, m_failingStretches};
+    return std::nullopt;
 }
 
 }  // namespace engine

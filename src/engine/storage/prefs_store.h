@@ -4,10 +4,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/save_fault.h"
 #include "engine/storage/save_writer.h"
 #include "engine/storage/short_folder_name.h"
 
@@ -47,12 +49,19 @@ public:
     void SetFile(const std::string& path, std::string_view bytes, std::function<void()> onSaved = {});
 
     /// Saves nothing from now on in this run, for a saved file that could not be read: no unit may reach the disk
-    /// without it. Logged.
-    void SaveNothingMore();
+    /// without it. Logged. `unreadable` names the file where it cannot be read for good.
+    void SaveNothingMore(std::optional<UnreadableFile> unreadable = std::nullopt);
     /// Whether what the run changes can still reach the data folder: false from a start that could not open the
     /// store for writing, and from `SaveNothingMore` on. A commit that fails, as on a full disk, leaves it true,
     /// since its changes go with the next one.
     bool IsSaving() const { return m_database != nullptr; }
+    /// The saved file that keeps the run from saving, where one could not be read for good.
+    const std::optional<UnreadableFile>& Unreadable() const { return m_unreadable; }
+
+    /// Saves that fail while the run goes on trying them: since a commit failed, until one succeeds, and while a
+    /// committed record file could not be replaced, until it is. None while saves succeed, and where the run saves
+    /// nothing.
+    std::optional<FailingSaves> Failing() const;
 
     /// Writes what has changed since the last commit, as one unit. When that fails it is logged, and the changes
     /// hold in memory and go with the next unit that is saved.
@@ -77,11 +86,17 @@ private:
     Files ReadFiles(SQLite::Database& database, std::vector<std::string>& refused) const;
     /// The name within the data folder of a file directly in it; empty for any other path.
     std::string NameOf(std::string_view path) const;
+    /// The statements of a commit, within its transaction.
+    void WriteUnit();
     /// Has the files replaced, which until then are read from memory.
     void Place(const Files& files);
-    /// Learns which files the writer has replaced.
-    void TakePlaced();
+    /// Learns which files the writer has replaced, and which it could not. Once it has replaced one, those that it
+    /// could not are tried again, where `mayRetry`.
+    void TakePlaced(bool mayRetry = true);
     void CommitUnlessHeld();
+    bool IsFailing() const { return m_commitFault || !m_unwritten.empty(); }
+    /// Counts a stretch that begins here.
+    void NoteFailing(bool wasFailing);
 
     std::string m_folder;
     std::string m_path;
@@ -90,8 +105,17 @@ private:
     std::map<std::string, std::string, std::less<>> m_values;
     /// Null when the file cannot be written.
     std::unique_ptr<SQLite::Database> m_database;
-    /// A full disk is logged once, not on every write.
-    bool m_isFailing = false;
+    std::optional<UnreadableFile> m_unreadable;
+    /// Why the commits fail, since the last one that succeeded. A full disk is logged once, not on every write.
+    std::optional<SaveFault> m_commitFault;
+    struct Unwritten {
+        std::uint64_t unit;
+        SaveFault fault;
+        bool isRetried;
+    };
+    /// Committed files whose replacement failed, by path; a later write of one takes its place.
+    std::map<std::string, Unwritten, std::less<>> m_unwritten;
+    int m_failingStretches = 0;
 
     /// The unit being gathered, with what failed to be saved before it.
     std::map<std::string, std::string, std::less<>> m_changed;

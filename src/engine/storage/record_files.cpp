@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/storage/save_fault.h"
 
 namespace engine::RecordFiles {
 
@@ -37,14 +38,13 @@ std::optional<std::string> Read(const std::string& path) {
     if (fault == FileFault::kAbsent) return std::nullopt;
 
     LogError("Cannot read {}: {}", path, error.message());
-    if (fault == FileFault::kLasting) {
-        // What the system refuses twice for good (no access, a failing disk, a link that loops) reads as damaged: the
-        // file is set aside, where it can still be rescued, rather than hold back the saves of every later run.
-        return std::string();
-    }
-    // The file may well be sound and readable at the next start. What this run would make in its place must not be
-    // saved over it, nor preferences that would then be ahead of it.
-    store.SaveNothingMore();
+    // The file may well be sound: what a fault of the moment keeps from being read may read at the next start, and
+    // what the system refuses for good (no access, a failing disk, a link that loops) holds the player's progress as
+    // much as ever. What this run would make in its place must not be saved over it, nor preferences that would then
+    // be ahead of it. Where the refusal lasts, the player is told why, and can mend it.
+    std::optional<UnreadableFile> unreadable;
+    if (fault == FileFault::kLasting) unreadable = UnreadableFile{path, SaveFaultOf(error)};
+    store.SaveNothingMore(std::move(unreadable));
     return std::nullopt;
 }
 

@@ -18,10 +18,10 @@ inline constexpr std::uintmax_t kMostBytes = std::uintmax_t{16} << 20;
 
 /// Also true for a file that cannot be looked at, since it may hold a record.
 bool Exists(const std::string& path);
-/// The bytes as last saved; a file larger than `kMostBytes`, or one that the system refuses twice (no access, an
-/// input error), reads as empty, which is no record. Nothing when there is no such file, and when a fault that
-/// passes (no descriptor or memory to spare, a network folder that does not answer) keeps it from being read twice,
-/// which is logged and saves nothing more of the run.
+/// The bytes as last saved; a file larger than `kMostBytes` reads as empty, which is no record. Nothing when there is
+/// no such file, and when the system refuses it twice, which is logged and saves nothing more of the run: whether
+/// for a fault that passes (no descriptor or memory to spare, a network folder that does not answer) or for good (no
+/// access, an input error), the file is no damage, and stays as it is.
 std::optional<std::string> Read(const std::string& path);
 /// `path` must name a record (a file directly in the data folder that ends in `kExtension`); another is refused
 /// with a log line. `onSaved` runs on this thread once the file is safe on the disk, which is never when the save

@@ -28,6 +28,11 @@ std::vector<SaveWriter::Placed> SaveWriter::TakePlaced() {
     return std::exchange(m_placed, {});
 }
 
+std::vector<SaveWriter::Failed> SaveWriter::TakeFailed() {
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_failed, {});
+}
+
 void SaveWriter::AwaitPlaced() {
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [this] { return m_queued.empty() && !m_isPlacing; });
@@ -48,11 +53,18 @@ void SaveWriter::Work(const std::stop_token& stop) {
             m_isPlacing = true;
             lock.unlock();
             std::vector<Placed> placed;
+            std::vector<Failed> failed;
             for (const File& file : files) {
-                if (ReplaceFile(file.path, file.bytes)) placed.push_back({file.path, file.unit});
+                std::error_code error;
+                if (ReplaceFile(file.path, file.bytes, error)) {
+                    placed.push_back({file.path, file.unit});
+                } else {
+                    failed.push_back({file.path, file.unit, error});
+                }
             }
             lock.lock();
             std::ranges::move(placed, std::back_inserter(m_unsynced));
+            std::ranges::move(failed, std::back_inserter(m_failed));
             m_isPlacing = false;
             m_done.notify_all();
             continue;
@@ -68,9 +80,14 @@ void SaveWriter::Work(const std::stop_token& stop) {
         m_unsynced.erase(others, m_unsynced.end());
         m_isSyncing = true;
         lock.unlock();
-        const bool isSynced = SyncFile(path);
+        std::error_code error;
+        const bool isSynced = SyncFile(path, error);
         lock.lock();
-        if (isSynced) std::ranges::move(flushed, std::back_inserter(m_placed));
+        if (isSynced) {
+            std::ranges::move(flushed, std::back_inserter(m_placed));
+        } else {
+            for (const Placed& file : flushed) m_failed.push_back({file.path, file.unit, error});
+        }
         m_isSyncing = false;
         m_done.notify_all();
     }

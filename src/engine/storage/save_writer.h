@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
         std::string path;
         std::uint64_t unit;
     };
+    /// A file that could not be replaced, or not flushed once it was, and why.
+    struct Failed {
+        std::string path;
+        std::uint64_t unit;
+        std::error_code error;
+    };
 
     SaveWriter();
     ~SaveWriter();
@@ -30,6 +37,8 @@ public:
     /// The files replaced and on the disk since the last call. One that could not be replaced is logged, and the old
     /// file stays; one that could not be flushed is logged, and is never given here.
     std::vector<Placed> TakePlaced();
+    /// The files that could not be replaced or flushed since the last call; any of them may be written again.
+    std::vector<Failed> TakeFailed();
     /// Returns when every file written so far is replaced.
     void AwaitPlaced();
     /// Returns when every file written so far is on the disk.
@@ -49,6 +58,7 @@ private:
     std::condition_variable m_done;
     std::vector<File> m_queued;
     std::vector<Placed> m_placed;
+    std::vector<Failed> m_failed;
     bool m_isPlacing = false;
     /// The files replaced but not yet known to be on the disk, in their order.
     std::vector<Placed> m_unsynced;

@@ -77,6 +77,10 @@ void PanelMain::AddEvent() {
     AddBtnClick(m_ui->Btn("BtnCancel"), Bind(&PanelMain::CancelPairing));
     AddDoors();
     m_stand.TurnByDragging(GetComponent("Panel/Character/Drag"));
+    // Saves that begin to fail while the lobby is open are told at once, but not on the way into a match.
+    Main().RegisterUpdate(Bind([this] {
+        if (IsOpen() && !m_ui->Node("NodePairing")->IsActive()) PanelUnsaved::ShowIfUnsaved();
+    }));
 }
 
 void PanelMain::AddDoors() {

@@ -14,6 +14,7 @@
 #include "systems/settlement_system.h"
 #include "ui/lobby/panel_main.h"
 #include "ui/popups/panel_reward.h"
+#include "ui/popups/panel_unsaved.h"
 #include "ui/settlement/counting.h"
 #include "ui/settlement/panel_box_reward.h"
 
@@ -73,6 +74,7 @@ void PanelSettlementMsg::AddEvent() {
     AddBtnClick(m_main->Btn("BtnSure"), &PanelSettlementMsg::Leave);
     AddBtnClick(m_main->Btn("BtnShowVideo"), Bind([this] { ShowVideo(m_videoReward); }));
     AddBtnClick(m_main->Btn("BtnOpenBox"), Bind(&PanelSettlementMsg::OnOpenBox));
+    Main().RegisterUpdate(Bind([] { PanelUnsaved::ShowIfUnsaved(); }));
 }
 
 void PanelSettlementMsg::Destroy() { Tools().RemoveDelay(m_delay); }

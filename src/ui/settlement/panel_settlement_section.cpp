@@ -12,6 +12,7 @@
 #include "framework/main_manager.h"
 #include "systems/section_system.h"
 #include "ui/daily/panel_tips.h"
+#include "ui/popups/panel_unsaved.h"
 #include "ui/settlement/counting.h"
 #include "ui/settlement/panel_settlement_msg.h"
 
@@ -32,7 +33,11 @@ int SpanOf(int sectionId) {
 
 void PanelSettlementSection::Init() { m_ui = &GetBUI(GetComponent("window"), false); }
 
-void PanelSettlementSection::AddEvent() { AddJustCloseUI<PanelSettlementSection>(m_ui->Btn("BtnClose")); }
+void PanelSettlementSection::AddEvent() {
+    AddJustCloseUI<PanelSettlementSection>(m_ui->Btn("BtnClose"));
+    // The match is over, and what it paid is saved here.
+    Main().RegisterUpdate(Bind([] { PanelUnsaved::ShowIfUnsaved(); }));
+}
 
 void PanelSettlementSection::Destroy() {
     ShowUI<PanelSettlementMsg>(panelLevel::Normal)->SetUIData(m_character, m_scores);

@@ -1,15 +1,20 @@
 #include "engine/storage/data_folder_lock.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/files.h"
 #include "engine/core/guard.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/record_files.h"
 #include "support/engine_test.h"
+#include "support/own_process.h"
 #include "support/temp_dir.h"
 
 namespace engine {
@@ -29,6 +34,48 @@ TEST(DataFolderLock, HoldsAFolderForOneGameAtATime) {
     // Where no lock can be made, nothing can be saved either, and the game plays on.
     const std::string file = folder.Write("file", "");
     EXPECT_NO_THROW(DataFolderLock(file + "/data"));
+}
+
+TEST(DataFolderLock, RootPlaysOnlyInAFolderOfItsOwn) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can play in a folder of another user's";
+    const support::TempDir outside;
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_TRUE(nobody);
+    const std::string theirs = outside.Path() + "/theirs";
+    std::filesystem::create_directory(theirs);
+    ASSERT_EQ(chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    // As a `sudo` that keeps the home finds the player's folder, or the folder where it would make one.
+    for (const std::string& folder : {theirs, theirs + "/new/data"}) {
+        const auto namesTheOwner = testing::AllOf(testing::HasSubstr(folder), testing::HasSubstr("nobody"));
+        try {
+            const DataFolderLock lock(folder);
+            ADD_FAILURE() << folder;
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), namesTheOwner);
+            EXPECT_THAT(error.ForPlayer(), namesTheOwner);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(theirs)) << "nothing is made in it";
+    EXPECT_NO_THROW(DataFolderLock(outside.Path() + "/own/data"));
+    EXPECT_NO_THROW(DataFolderLock(outside.Path() + "/own/data"));
+
+    // Any other user plays in a folder that it does not own but may write, as on a mount that shows another owner.
+    support::ExpectCleanEndOfOwnProcess([&] {
+        const std::string shared = outside.Path() + "/shared";
+        std::filesystem::create_directory(shared);
+        chmod(shared.c_str(), 0777);
+        for (std::filesystem::path folder = outside.Path(); folder != folder.root_path();
+             folder = folder.parent_path()) {
+            chmod(folder.c_str(), 0755);
+        }
+        if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) std::_Exit(2);
+        try {
+            const DataFolderLock lock(shared);
+            std::_Exit(FileExists(shared + "/morvat.lock") ? EXIT_SUCCESS : 3);
+        } catch (const FatalError&) {
+            std::_Exit(4);
+        }
+    });
 }
 
 using DataFolderModes = support::EngineTest;

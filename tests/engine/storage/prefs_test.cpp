@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -139,6 +141,63 @@ private:
     static inline sqlite3_vfs s_vfs{};
     static inline sqlite3_vfs* s_real = nullptr;
     static inline int s_count = 0;
+};
+
+/// The methods of one kind of file, with a copy in which writing can fail. A database and its log are of two.
+struct WriteMethods {
+    const sqlite3_io_methods* real = nullptr;
+    sqlite3_io_methods failing{};
+};
+
+/// While it lives, what the default file system opens can be made to fail every write, as a disk that has failed.
+class FailingWrite {
+public:
+    FailingWrite() {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "failing-write";
+        s_vfs.xOpen = Open;
+        s_isFailing = false;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~FailingWrite() {
+        s_isFailing = false;
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    FailingWrite(const FailingWrite&) = delete;
+    FailingWrite& operator=(const FailingWrite&) = delete;
+
+    static void Fail(bool isFailing) { s_isFailing = isFailing; }
+
+private:
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = s_real->xOpen(s_real, name, file, flags, outFlags);
+        if (result != SQLITE_OK || !file->pMethods) return result;
+        for (WriteMethods& kind : s_kinds) {
+            if (!kind.real) {
+                kind.real = file->pMethods;
+                kind.failing = *file->pMethods;
+                kind.failing.xWrite = Write;
+            }
+            if (kind.real == file->pMethods) {
+                file->pMethods = &kind.failing;
+                break;
+            }
+        }
+        return SQLITE_OK;
+    }
+    static int Write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset) {
+        if (s_isFailing) return SQLITE_IOERR_WRITE;
+        const auto* kind =
+            std::ranges::find(s_kinds, file->pMethods, [](const WriteMethods& kind) { return &kind.failing; });
+        return kind->real->xWrite(file, bytes, size, offset);
+    }
+
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline WriteMethods s_kinds[3];
+    static inline bool s_isFailing = false;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
@@ -310,6 +369,57 @@ TEST_F(PrefsTest, ADiskThatFillsUpCostsOneLogLineAndNothingThatWasSaved) {
     EXPECT_EQ(Prefs::GetInt("level"), 2);
 }
 
+TEST_F(PrefsTest, SavesThatFailInMidRunSayWhyOnceAStretchAndAllIsKeptOnceOneSucceeds) {
+    const std::string folder = m_dataDir.Path();
+    const std::string away = folder + ".away";
+    std::optional<FullDisk> full;
+    std::optional<SQLite::Database> holder;
+    struct Setup {
+        const char* name;
+        SaveFault fault;
+        std::function<void()> fail;
+        std::function<void()> mend;
+    };
+    const Setup setups[] = {
+        {"a full disk", SaveFault::kNoRoom, [&full] { full.emplace(); }, [&full] { full.reset(); }},
+        {"another program that holds the store", SaveFault::kHeld,
+         [&] {
+             holder.emplace(folder + "/prefs.db", SQLite::OPEN_READWRITE);
+             holder->exec("BEGIN IMMEDIATE");
+         },
+         [&holder] { holder.reset(); }},
+        {"a folder moved away", SaveFault::kGone, [&] { std::filesystem::rename(folder, away); },
+         [&] { std::filesystem::rename(away, folder); }},
+        {"a disk that fails", SaveFault::kDiskError, [] { FailingWrite::Fail(true); },
+         [] { FailingWrite::Fail(false); }},
+    };
+    const FailingWrite failingWrite;
+    int gold = 0;
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.name);
+        Restart();
+        for (int stretch = 1; stretch <= 2; ++stretch) {
+            Prefs::SetInt("gold", ++gold);
+            EXPECT_EQ(Prefs::Failing(), std::nullopt);
+            setup.fail();
+            Prefs::SetInt("gold", ++gold);
+            EXPECT_EQ(Prefs::Failing(), (FailingSaves{setup.fault, stretch}));
+            Prefs::SetInt("gold", ++gold);
+            EXPECT_EQ(Prefs::Failing(), (FailingSaves{setup.fault, stretch})) << "the same stretch";
+            EXPECT_TRUE(Prefs::IsSaving());
+            setup.mend();
+            // A save that succeeds ends the stretch, and takes along what failed.
+            Prefs::SetInt("level", stretch);
+            EXPECT_EQ(Prefs::Failing(), std::nullopt);
+        }
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("gold"), gold);
+        EXPECT_EQ(Prefs::GetInt("level"), 2);
+    }
+    EXPECT_EQ(Logged("Cannot write"), 2 * static_cast<int>(std::size(setups))) << "once a stretch";
+    EXPECT_EQ(Logged("will not be saved"), 0);
+}
+
 TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
     const auto saveBeyondTheLimit = [this] {
         std::signal(SIGXFSZ, SIG_DFL);
@@ -467,6 +577,36 @@ TEST_F(SaveUnitTest, AFileThatCouldNotBeReplacedIsPutInPlaceByTheNextStart) {
     Restart();
     EXPECT_EQ(Prefs::GetInt("gold"), 2);
     EXPECT_EQ(Logged("Finishing the save"), 1) << "once in place, the file is done with";
+}
+
+TEST_F(SaveUnitTest, ARecordFileThatCannotBeReplacedIsAFailingSaveUntilTheDiskTakesIt) {
+    // What the store learns of the writer, it learns when a unit ends.
+    const auto settle = [] { const SaveUnit unit; };
+    std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
+    RecordFiles::Write(Record(), "1");
+    settle();
+    EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 1}));
+    Prefs::SetInt("gold", 1);
+    EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 1})) << "the record is not in place yet";
+
+    // Once the disk takes another file, the one that it refused is tried again.
+    std::filesystem::remove(Record() + ".tmp");
+    RecordFiles::Write(m_dataDir.Path() + "/other.json", "2");
+    // A file is placed once the disk has flushed it, which a busy disk can take seconds for.
+    for (int wait = 0; wait < 2000 && Prefs::Failing(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        settle();
+    }
+    EXPECT_EQ(Prefs::Failing(), std::nullopt);
+    EXPECT_EQ(ReadFile(Record()), "1");
+    EXPECT_EQ(Logged("Cannot write"), 1);
+
+    // A failure after that is a stretch of its own.
+    std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
+    RecordFiles::Write(Record(), "3");
+    settle();
+    EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 2}));
+    EXPECT_EQ(Read(), (Saved{1, "3"}));
 }
 
 TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
