@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -113,11 +114,20 @@ TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGo
         }
     };
 
-    // Not read yet; come whole but not yet handed out; still coming. Each with the bytes that show how far it got.
-    const std::pair<std::string, std::size_t> requests[] = {
-        {m_dataDir.Write("local", body), 0}, {m_server.Url() + "/whole", body.size()}, {m_server.Url() + "/stall", 1}};
+    struct Given {
+        std::string url;
+        /// What shows how far it got.
+        std::size_t bytes;
+        /// What the file held before, which a request that never got to it leaves as it was.
+        std::optional<std::string> before;
+    };
+    // Not read yet; come whole but not yet handed out; still coming.
+    const Given requests[] = {{m_dataDir.Write("local", body), 0, "before"},
+                              {m_server.Url() + "/whole", body.size(), std::nullopt},
+                              {m_server.Url() + "/stall", 1, std::nullopt}};
     for (const bool isCancelled : {true, false}) {
-        for (const auto& [url, bytes] : requests) {
+        for (const auto& [url, bytes, before] : requests) {
+            if (before) WriteFileAtomically(file, *before);
             auto owner = std::make_unique<Tracked>();
             WebRequest request = WebRequest::Get(url);
             request.file = file;
@@ -128,10 +138,11 @@ TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGo
             } else {
                 owner.reset();
             }
-            waitFor([&] { return !FileExists(file); }, true);
+            waitFor([&, left = before] { return ReadFile(file) == left; }, true);
             for (int step = 0; step < 10; ++step) Step();
-            EXPECT_FALSE(FileExists(file)) << url;
+            EXPECT_EQ(ReadFile(file), before) << url;
             EXPECT_FALSE(WebRequest::IsAnyUnderWay());
+            std::filesystem::remove(file);
         }
     }
 }
