@@ -28,6 +28,15 @@ protected:
         return answer.value();
     }
 
+    /// In real time, and handing out the replies only where `isStepped` says so.
+    void WaitFor(const std::function<bool()>& isDone, bool isStepped) {
+        for (int tick = 0; !isDone(); ++tick) {
+            ASSERT_LT(tick, 1000);
+            if (isStepped) Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     LoopbackServer m_server;
 };
 
@@ -103,16 +112,9 @@ TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGo
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/stall", {{.body = body, .delivery = LoopbackServer::Delivery::Stall}});
+    m_server.Set("/again", {{"again"}});
     const std::string file = m_dataDir.Path() + "/fetched";
     const auto sizeOf = [&file] { return ReadFile(file).value_or("").size(); };
-    // In real time, and handing out the replies only where `isStepped` says so.
-    const auto waitFor = [this](const std::function<bool()>& isDone, bool isStepped) {
-        for (int tick = 0; !isDone(); ++tick) {
-            ASSERT_LT(tick, 1000);
-            if (isStepped) Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    };
 
     struct Given {
         std::string url;
@@ -125,26 +127,69 @@ TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGo
     const Given requests[] = {{m_dataDir.Write("local", body), 0, "before"},
                               {m_server.Url() + "/whole", body.size(), std::nullopt},
                               {m_server.Url() + "/stall", 1, std::nullopt}};
+    std::optional<WebReply> again;
     for (const bool isCancelled : {true, false}) {
-        for (const auto& [url, bytes, before] : requests) {
-            if (before) WriteFileAtomically(file, *before);
-            auto owner = std::make_unique<Tracked>();
-            WebRequest request = WebRequest::Get(url);
-            request.file = file;
-            const RequestId id = request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
-            waitFor([&, least = bytes] { return sizeOf() >= least; }, false);
-            if (isCancelled) {
-                WebRequest::Cancel(id);
-            } else {
-                owner.reset();
+        // Or followed in the same frame by a request for the same file, which has the file to itself.
+        for (const bool isAskedAgain : {false, true}) {
+            for (const auto& [url, bytes, before] : requests) {
+                if (before) WriteFileAtomically(file, *before);
+                auto owner = std::make_unique<Tracked>();
+                WebRequest request = WebRequest::Get(url);
+                request.file = file;
+                const RequestId id = request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
+                WaitFor([&, least = bytes] { return sizeOf() >= least; }, false);
+                if (isCancelled) {
+                    WebRequest::Cancel(id);
+                } else {
+                    owner.reset();
+                }
+
+                again.reset();
+                if (isAskedAgain) {
+                    request.url = m_server.Url() + "/again";
+                    m_server.TakeRequests();
+                    request.Send(Unowned([&again](WebReply reply) { again = std::move(reply); }));
+                    // Until its transfer has begun, and so has made its file, before any reply is handed out.
+                    WaitFor([this] { return !m_server.TakeRequests().empty(); }, false);
+                }
+                WaitFor([&, left = before] { return isAskedAgain ? again.has_value() : ReadFile(file) == left; }, true);
+                for (int step = 0; step < 10; ++step) Step();
+                EXPECT_EQ(ReadFile(file), isAskedAgain ? std::optional<std::string>("again") : before) << url;
+                EXPECT_EQ(again.value_or(WebReply()).error, "") << url;
+                EXPECT_FALSE(WebRequest::IsAnyUnderWay());
+                std::filesystem::remove(file);
             }
-            waitFor([&, left = before] { return ReadFile(file) == left; }, true);
-            for (int step = 0; step < 10; ++step) Step();
-            EXPECT_EQ(ReadFile(file), before) << url;
-            EXPECT_FALSE(WebRequest::IsAnyUnderWay());
-            std::filesystem::remove(file);
         }
     }
+}
+
+TEST_F(WebRequestTest, ACallbackMayGiveUpARequestThatCameWholeInTheSameStepAndAskAgainForItsFile) {
+    m_server.Set("/whole", {{"first"}});
+    m_server.Set("/again", {{"again"}});
+    const std::string file = m_dataDir.Path() + "/fetched";
+    const auto fetch = [this](const char* path, const std::string& into, Callback<WebReply> onReply) {
+        WebRequest request = WebRequest::Get(m_server.Url() + path);
+        request.file = into;
+        return request.Send(std::move(onReply));
+    };
+
+    RequestId first = 0;
+    std::optional<WebReply> again;
+    const std::string other = m_dataDir.Path() + "/other";
+    fetch("/whole", other, Unowned([&](const WebReply&) {
+              WebRequest::Cancel(first);
+              m_server.TakeRequests();
+              fetch("/again", file, Unowned([&again](WebReply reply) { again = std::move(reply); }));
+              WaitFor([this] { return !m_server.TakeRequests().empty(); }, false);
+          }));
+    // So that it is handed out first.
+    WaitFor([&] { return ReadFile(other) == "first"; }, false);
+    first = fetch("/whole", file, Unowned([](const WebReply&) { ADD_FAILURE(); }));
+    WaitFor([&] { return ReadFile(file) == "first"; }, false);
+
+    WaitFor([&] { return again.has_value(); }, true);
+    EXPECT_EQ(again.value_or(WebReply()).error, "");
+    EXPECT_EQ(ReadFile(file), "again");
 }
 
 TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
