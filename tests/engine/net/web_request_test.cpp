@@ -18,7 +18,7 @@ using namespace engine;
 using support::LoopbackServer;
 using testing::HasSubstr;
 
-class WebRequestTest : public support::EngineTest {
+class WebRequestThreads : public support::EngineTest {
 protected:
     WebReply Ask(const WebRequest& request) {
         std::optional<WebReply> answer;
@@ -40,7 +40,7 @@ protected:
     LoopbackServer m_server;
 };
 
-TEST_F(WebRequestTest, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
+TEST_F(WebRequestThreads, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/cut", {{.body = body, .delivery = LoopbackServer::Delivery::CutOff}});
@@ -60,7 +60,7 @@ TEST_F(WebRequestTest, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
     }
 }
 
-TEST_F(WebRequestTest, ReadsLocalFilesButNeverOnAServersSayingSo) {
+TEST_F(WebRequestThreads, ReadsLocalFilesButNeverOnAServersSayingSo) {
     const std::string odd = m_dataDir.Write("my 100% #1 存档?.txt", "odd");
     for (const char* scheme : {"file://", "file:///", ""}) EXPECT_EQ(Ask(WebRequest::Get(scheme + odd)).body, "odd");
     EXPECT_TRUE(Ask(WebRequest::Get("file://" + odd, 2)).IsError());
@@ -72,7 +72,7 @@ TEST_F(WebRequestTest, ReadsLocalFilesButNeverOnAServersSayingSo) {
     EXPECT_TRUE(Ask(WebRequest::Get(m_server.Url() + "/local")).IsNetworkError());
 }
 
-TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
+TEST_F(WebRequestThreads, ABodyForAFileIsThereWholeOrNotAtAll) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/cut", {{.body = body, .delivery = LoopbackServer::Delivery::CutOff}});
@@ -94,7 +94,7 @@ TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
     EXPECT_FALSE(FileExists(m_dataDir.Path() + "/new/downloaded"));
 }
 
-TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
+TEST_F(WebRequestThreads, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
     const std::string source = m_dataDir.Write("local", "local");
     chmod(source.c_str(), 0644);
     WebRequest request = WebRequest::Get(source);
@@ -108,7 +108,7 @@ TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
     EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
-TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGot) {
+TEST_F(WebRequestThreads, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGot) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/stall", {{.body = body, .delivery = LoopbackServer::Delivery::Stall}});
@@ -163,7 +163,7 @@ TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGo
     }
 }
 
-TEST_F(WebRequestTest, ACallbackMayGiveUpARequestThatCameWholeInTheSameStepAndAskAgainForItsFile) {
+TEST_F(WebRequestThreads, ACallbackMayGiveUpARequestThatCameWholeInTheSameStepAndAskAgainForItsFile) {
     m_server.Set("/whole", {{"first"}});
     m_server.Set("/again", {{"again"}});
     const std::string file = m_dataDir.Path() + "/fetched";
@@ -192,7 +192,7 @@ TEST_F(WebRequestTest, ACallbackMayGiveUpARequestThatCameWholeInTheSameStepAndAs
     EXPECT_EQ(ReadFile(file), "again");
 }
 
-TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
+TEST_F(WebRequestThreads, RefusesAnUntrustedCertificate) {
     LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
     impostor.Set("/", {{"trust me"}});
 
@@ -200,7 +200,7 @@ TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
     EXPECT_TRUE(impostor.TakeRequests().empty());
 }
 
-TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnersEndNorQuitting) {
+TEST_F(WebRequestThreads, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnersEndNorQuitting) {
     m_server.Set("/silent", {{.body = "never whole", .delivery = LoopbackServer::Delivery::Stall}});
     const WebRequest silent = WebRequest::Get(m_server.Url() + "/silent");
     const auto unexpected = [](const WebReply&) { ADD_FAILURE(); };
