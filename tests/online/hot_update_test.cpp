@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
@@ -91,11 +93,12 @@ protected:
         Play("until EffectGroup/TextEffect/Old");
     }
 
-    /// Offers the update, has the server never finish `path`, presses Download and waits until `path` is asked for.
-    void DownloadUntilStalledAt(const std::string& path) {
+    /// Offers the update, has the server hold `path` back as `delivery` says, presses Download and waits until `path`
+    /// is asked for.
+    void DownloadUntilStalledAt(const std::string& path, Delivery delivery = Delivery::Stall) {
         Play(kOffer);
         Fetched();
-        Override(path, {{.body = Served(path), .delivery = Delivery::Stall}});
+        Override(path, {{.body = Served(path), .delivery = delivery}});
         Play(kDownload);
         for (int frame = 0; !testing::Value(Fetched(), testing::Contains(path.substr(1))); ++frame) {
             ASSERT_LT(frame, 600);
@@ -243,31 +246,55 @@ TEST_F(HotUpdateTest, AnUpdateThatIsKilledHalfWayIsTakenUpAgain) {
     EXPECT_FALSE(fs::exists(leftOver));
 }
 
-TEST_F(HotUpdateTest, StartingDuringADownloadGoesIntoTheGameAtOnceAndOffersTheUpdateAgainNextTime) {
+/// For what the thread sanitizer runs as well: a skip during a download cancels what the transfer thread carries.
+using HotUpdateThreads = HotUpdateTest;
+
+TEST_F(HotUpdateThreads, StartingDuringADownloadGoesIntoTheGameAtOnceAndOffersTheUpdateAgainNextTime) {
+    struct Download {
+        const char* path;
+        Delivery delivery;
+        /// Whether the link has died, so that it answers nothing else either.
+        bool isDead;
+    };
+    // The bundle, or the tables after it, never comes whole, as from a link of a few bytes a second; or the bundle
+    // comes whole just after the press, and is not stored all the same.
+    const Download downloads[] = {{kBundle, Delivery::Stall, false},
+                                  {"/ResInfoJson.txt", Delivery::Stall, false},
+                                  {kBundle, Delivery::Stall, true},
+                                  {"/ResInfoJson.txt", Delivery::Stall, true},
+                                  {kBundle, Delivery::Held, false}};
+    const std::string fetched = m_dataDir.Path() + kBundle + ".fetched";
     int skipped = 0;
-    // The bundle, or the tables after it, never comes whole, as from a link of a few bytes a second; a link that has
-    // died answers nothing else either.
-    for (const bool isDead : {false, true}) {
-        for (const char* path : {kBundle, "/ResInfoJson.txt"}) {
-            ASSERT_NO_FATAL_FAILURE(DownloadUntilStalledAt(path));
-            for (const char* table : {"/Version.txt", "/ResInfoJson.txt"}) {
-                if (isDead) Override(table, {{.delivery = Delivery::Mute}});
-            }
-            Play("wait 0.5");
-            Fetched();  // What the download asked for beside it.
-            Play(std::string("tap PanelHotFix/Start\nuntil PanelStartLoading 1\n") + kArrive);
-            EXPECT_THAT(Fetched(), testing::IsEmpty()) << path << (isDead ? " on a dead link" : "");
-            EXPECT_EQ(Logged("第四步,结果为True  服务器版本号:2  persistent版本:1"), 2 * ++skipped);
-            EXPECT_EQ(Logged("主动跳过更新"), skipped);
-            EXPECT_EQ(Logged("六、服务器下载完成"), 0);
-            EXPECT_FALSE(fs::exists(m_dataDir.Path() + kBundle + ".fetched"));
-            EXPECT_EQ(StoredVersion(), 1);
-            EXPECT_EQ(Stored(strResInfoTxt), engine::ReadFile(m_package.Path() + "/" + strResInfoTxt));
-            for (const char* overridden : {path, "/Version.txt", "/ResInfoJson.txt"}) {
-                Override(overridden, std::nullopt);
-            }
-            Play("restart");
+    for (const auto& [path, delivery, isDead] : downloads) {
+        ASSERT_NO_FATAL_FAILURE(DownloadUntilStalledAt(path, delivery));
+        for (const char* table : {"/Version.txt", "/ResInfoJson.txt"}) {
+            if (isDead) Override(table, {{.delivery = Delivery::Mute}});
         }
+        Play("wait 0.5");
+        Fetched();  // What the download asked for beside it.
+        const int stored = Logged("热更写入");
+        Play("tap PanelHotFix/Start");
+        // A held bundle comes now, in time to be handed out in the frames before the game is entered.
+        m_server.Release();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Play(std::string("until PanelStartLoading 1\n") + kArrive);
+
+        const std::string name = std::string(path) + (isDead ? " on a dead link" : "");
+        EXPECT_THAT(Fetched(), testing::IsEmpty()) << name;
+        EXPECT_EQ(Logged("热更写入"), stored) << name;
+        EXPECT_EQ(Logged("第四步,结果为True  服务器版本号:2  persistent版本:1"), 2 * ++skipped);
+        EXPECT_EQ(Logged("主动跳过更新"), skipped);
+        EXPECT_EQ(Logged("热更新完成"), skipped);
+        EXPECT_EQ(Logged("六、服务器下载完成"), 0);
+        EXPECT_EQ(StoredVersion(), 1);
+        EXPECT_EQ(Stored(strResInfoTxt), engine::ReadFile(m_package.Path() + "/" + strResInfoTxt));
+        // The transfer thread removes what a transfer under way was filling.
+        for (int tick = 0; fs::exists(fetched) && tick < 500; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(fs::exists(fetched)) << name;
+        for (const char* overridden : {path, "/Version.txt", "/ResInfoJson.txt"}) Override(overridden, std::nullopt);
+        Play("restart");
     }
     ExpectUpdateToWork();
 }

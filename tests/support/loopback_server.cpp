@@ -57,10 +57,16 @@ public:
     }
 
     void Respond(const Answer& answer, httplib::Response& response) {
-        while (answer.delivery == Delivery::Mute && !isClosing) std::this_thread::sleep_for(1ms);
+        const auto isHeld = [this, &answer, releasesBefore = releases.load()] {
+            return answer.delivery == Delivery::Mute ||
+                   (answer.delivery == Delivery::Held && releases == releasesBefore);
+        };
+        while (isHeld() && !isClosing) std::this_thread::sleep_for(1ms);
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
-        if (answer.delivery == Delivery::Whole) return response.set_content(answer.body, "text/plain");
+        if (answer.delivery == Delivery::Whole || answer.delivery == Delivery::Held) {
+            return response.set_content(answer.body, "text/plain");
+        }
 
         const auto sendHalf = [this, answer](std::size_t, std::size_t, httplib::DataSink& sink) {
             sink.write(answer.body.data(), answer.body.size() / 2);
@@ -84,6 +90,7 @@ public:
     std::unique_ptr<httplib::Server> server;
     std::string url;
     std::atomic<bool> isClosing = false;
+    std::atomic<int> releases = 0;
 
     std::mutex mutex;
     std::map<std::string, std::optional<Answer>> answers;
@@ -115,6 +122,8 @@ void LoopbackServer::Serve(std::string folder) {
     const std::scoped_lock lock(m_impl->mutex);
     m_impl->folder = std::move(folder);
 }
+
+void LoopbackServer::Release() { ++m_impl->releases; }
 
 std::vector<LoopbackServer::Request> LoopbackServer::TakeRequests() {
     const std::scoped_lock lock(m_impl->mutex);

@@ -24,8 +24,8 @@ public:
 
     /// `CutOff` and `Stall` promise the whole body and send half; then one hangs up and the other falls silent.
     /// `Mute` never answers at all, `Drip` sends the body one byte at a time, ten a second, and `Endless` sends it
-    /// again and again, without a length.
-    enum class Delivery { Whole, CutOff, Stall, Mute, Drip, Endless };
+    /// again and again, without a length. `Held` sends nothing until the next `Release` and then the whole body.
+    enum class Delivery { Whole, CutOff, Stall, Mute, Drip, Endless, Held };
 
     struct Answer {
         std::string body;
@@ -46,6 +46,9 @@ public:
     void Set(const std::string& path, std::optional<Answer> answer);
     /// Serves the files of a folder. What is neither set nor there is a 404.
     void Serve(std::string folder);
+
+    /// Lets the answers held so far go.
+    void Release();
 
     /// The requests since the last call.
     std::vector<Request> TakeRequests();

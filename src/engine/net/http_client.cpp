@@ -180,15 +180,33 @@ void HttpClient::Start(RequestId id, WebRequest request) {
     curl_multi_wakeup(m_multi.get());
 }
 
-void HttpClient::Cancel(RequestId id) {
-    const std::scoped_lock lock(m_mutex);
-    m_toCancel.push_back(id);
-    curl_multi_wakeup(m_multi.get());
+void HttpClient::Answer::DropFile() const {
+    if (reply.IsError() || file.empty()) return;  // A failed one has none.
+    std::error_code error;
+    std::filesystem::remove(file, error);
 }
 
-HttpClient::Answers HttpClient::TakeAnswers() {
+void HttpClient::Cancel(RequestId id) {
+    std::unique_lock lock(m_mutex);
+    const auto answer = std::ranges::find(m_answers, id, &Answer::id);
+    if (answer == m_answers.end()) {
+        m_toCancel.push_back(id);
+        curl_multi_wakeup(m_multi.get());
+        return;
+    }
+    const Answer taken = std::move(*answer);
+    m_answers.erase(answer);
+    lock.unlock();
+    taken.DropFile();
+}
+
+std::optional<HttpClient::Answer> HttpClient::TakeAnswer(RequestId last) {
     const std::scoped_lock lock(m_mutex);
-    return std::exchange(m_answers, {});
+    const auto answer = std::ranges::find_if(m_answers, [last](const Answer& answer) { return answer.id <= last; });
+    if (answer == m_answers.end()) return std::nullopt;
+    std::optional<Answer> taken = std::move(*answer);
+    m_answers.erase(answer);
+    return taken;
 }
 
 void HttpClient::Work(const std::stop_token& stop) {
@@ -207,8 +225,12 @@ void HttpClient::TakeOrders() {
     const auto toCancel = std::exchange(m_toCancel, {});
     lock.unlock();
 
-    for (auto& [id, request] : toStart) m_transfers[id] = std::make_unique<Transfer>(m_multi.get(), std::move(request));
+    // Cancels first, with their files: a request that was sent after a cancel may be for the same file.
     for (const RequestId id : toCancel) m_transfers.erase(id);
+    for (auto& [id, request] : toStart) {
+        if (std::ranges::find(toCancel, id) != toCancel.end()) continue;
+        m_transfers[id] = std::make_unique<Transfer>(m_multi.get(), std::move(request));
+    }
 }
 
 void HttpClient::CollectFinished() {
@@ -219,8 +241,14 @@ void HttpClient::CollectFinished() {
         Answer answer{finished->first, finished->second->Finish(message->data.result), finished->second->FilePath()};
         m_transfers.erase(finished);
 
-        const std::scoped_lock lock(m_mutex);
-        m_answers.push_back(std::move(answer));
+        std::unique_lock lock(m_mutex);
+        // Cancelled since the orders were taken: its file goes here, before the next orders can start another.
+        if (std::ranges::find(m_toCancel, answer.id) == m_toCancel.end()) {
+            m_answers.push_back(std::move(answer));
+        } else {
+            lock.unlock();
+            answer.DropFile();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/net/web_request.h"
@@ -18,8 +19,10 @@ public:
         WebReply reply;
         /// The request's: where a whole body is, when the reply is no error.
         std::string file;
+
+        /// Removes the whole body's file, for an answer that nobody takes.
+        void DropFile() const;
     };
-    using Answers = std::vector<Answer>;
 
     HttpClient();
     ~HttpClient();
@@ -27,11 +30,11 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void Start(RequestId id, WebRequest request);
-    /// Drops the transfer, with the file that it was filling; it is never answered. One that was over before is
-    /// answered as it ended.
+    /// Drops the request, which is never answered, with its file: the file is gone when this returns, or goes before
+    /// any request that starts later begins to write, so that a request for the same file has it to itself.
     void Cancel(RequestId id);
-    /// In the order in which they came.
-    Answers TakeAnswers();
+    /// The first to have come of those up to `last`.
+    std::optional<Answer> TakeAnswer(RequestId last);
 
 private:
     class Transfer;
@@ -49,8 +52,9 @@ private:
 
     std::mutex m_mutex;
     std::vector<std::pair<RequestId, WebRequest>> m_toStart;
+    /// A transfer that ends while its cancel waits here is not answered.
     std::vector<RequestId> m_toCancel;
-    Answers m_answers;
+    std::vector<Answer> m_answers;
 
     std::jthread m_worker;
 };

@@ -53,6 +53,8 @@ WebReply ReadLocal(const std::string& path, const WebRequest& request) {
 class Outbox {
 public:
     RequestId Send(const WebRequest& request, Callback<WebReply> onReply) {
+        // First, so that a request whose callback's owner has gone drops its file before this one may make it anew.
+        DropOwnerless();
         const RequestId id = ++m_lastId;
         // A request without a callback is still worth sending, and has no owner to end it.
         m_waiting.emplace(id, onReply ? std::move(onReply) : Callback<WebReply>([](const WebReply&) {}));
@@ -67,24 +69,23 @@ public:
     }
 
     void Cancel(RequestId id) {
-        if (m_waiting.erase(id) == 0) return;
         // A local one is never read.
-        if (m_client) m_client->Cancel(id);
+        if (m_waiting.erase(id) > 0 && m_client) m_client->Cancel(id);
     }
 
     void Step() {
-        std::erase_if(m_waiting, [this](const auto& waiting) {
-            const bool isOwnerless = !waiting.second;
-            if (isOwnerless && m_client) m_client->Cancel(waiting.first);
-            return isOwnerless;
-        });
+        DropOwnerless();
+        // Not those sent during this step, which are answered in a later one.
+        const RequestId last = m_lastId;
         for (auto& [id, request] : std::exchange(m_local, {})) {
-            if (m_waiting.contains(id)) Deliver({id, AnswerLocally(request), request.file});
+            if (const auto waiting = m_waiting.find(id); waiting != m_waiting.end() && waiting->second) {
+                Deliver({id, AnswerLocally(request), request.file});
+            }
         }
-        // Also with nothing waiting: a cancelled request may have been over, with its file whole.
-        if (m_client) {
-            for (HttpClient::Answer& answer : m_client->TakeAnswers()) Deliver(std::move(answer));
-        }
+        if (!m_client) return;
+        // One at a time: a callback that cancels another request which has come whole takes its answer back from the
+        // client, with its file.
+        while (std::optional<HttpClient::Answer> answer = m_client->TakeAnswer(last)) Deliver(std::move(*answer));
     }
 
     bool IsEmpty() const { return m_waiting.empty(); }
@@ -95,15 +96,21 @@ private:
         return ReadLocal(*LocalPath(request.url), request);
     }
 
+    void DropOwnerless() {
+        std::erase_if(m_waiting, [this](const auto& waiting) {
+            const bool isOwnerless = !waiting.second;
+            if (isOwnerless && m_client) m_client->Cancel(waiting.first);
+            return isOwnerless;
+        });
+    }
+
     void Deliver(HttpClient::Answer answer) {
+        // Still waiting, since a cancel takes back an answer that has come.
         const auto waiting = m_waiting.extract(answer.id);
         if (waiting && waiting.mapped()) return waiting.mapped()(std::move(answer.reply));
-        // Cancelled after it was over, or its callback's owner went during this step: nobody is left to move the file
-        // into its place.
-        if (!answer.reply.IsError() && !answer.file.empty()) {
-            std::error_code error;
-            std::filesystem::remove(answer.file, error);
-        }
+        // Its callback's owner went during this step, and no request has been sent since, or that would have
+        // cancelled it: nobody is left to move the file into its place.
+        answer.DropFile();
     }
 
     RequestId m_lastId = 0;

@@ -43,7 +43,8 @@ struct WebRequest {
     /// Answers in a later frame, unless it is cancelled first. It is cancelled too when the callback's owner goes.
     RequestId Send(Callback<WebReply> onReply) const;
     /// Ends a request: its callback is never called, its transfer is dropped, and the file that it was filling, or
-    /// had filled, is removed. Nothing happens to one that has been answered.
+    /// had filled, is removed, at once or before any request sent later begins to write, so that one for the same
+    /// file has it to itself. Nothing happens to one that has been answered.
     static void Cancel(RequestId id);
 
     static bool IsAnyUnderWay();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -17,7 +18,7 @@ using namespace engine;
 using support::LoopbackServer;
 using testing::HasSubstr;
 
-class WebRequestTest : public support::EngineTest {
+class WebRequestThreads : public support::EngineTest {
 protected:
     WebReply Ask(const WebRequest& request) {
         std::optional<WebReply> answer;
@@ -27,10 +28,19 @@ protected:
         return answer.value();
     }
 
+    /// In real time, and handing out the replies only where `isStepped` says so.
+    void WaitFor(const std::function<bool()>& isDone, bool isStepped) {
+        for (int tick = 0; !isDone(); ++tick) {
+            ASSERT_LT(tick, 1000);
+            if (isStepped) Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     LoopbackServer m_server;
 };
 
-TEST_F(WebRequestTest, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
+TEST_F(WebRequestThreads, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/cut", {{.body = body, .delivery = LoopbackServer::Delivery::CutOff}});
@@ -50,7 +60,7 @@ TEST_F(WebRequestTest, TellsAnErrorStatusFromAnAnswerThatNeverCameWhole) {
     }
 }
 
-TEST_F(WebRequestTest, ReadsLocalFilesButNeverOnAServersSayingSo) {
+TEST_F(WebRequestThreads, ReadsLocalFilesButNeverOnAServersSayingSo) {
     const std::string odd = m_dataDir.Write("my 100% #1 存档?.txt", "odd");
     for (const char* scheme : {"file://", "file:///", ""}) EXPECT_EQ(Ask(WebRequest::Get(scheme + odd)).body, "odd");
     EXPECT_TRUE(Ask(WebRequest::Get("file://" + odd, 2)).IsError());
@@ -62,7 +72,7 @@ TEST_F(WebRequestTest, ReadsLocalFilesButNeverOnAServersSayingSo) {
     EXPECT_TRUE(Ask(WebRequest::Get(m_server.Url() + "/local")).IsNetworkError());
 }
 
-TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
+TEST_F(WebRequestThreads, ABodyForAFileIsThereWholeOrNotAtAll) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/cut", {{.body = body, .delivery = LoopbackServer::Delivery::CutOff}});
@@ -84,7 +94,7 @@ TEST_F(WebRequestTest, ABodyForAFileIsThereWholeOrNotAtAll) {
     EXPECT_FALSE(FileExists(m_dataDir.Path() + "/new/downloaded"));
 }
 
-TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
+TEST_F(WebRequestThreads, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
     const std::string source = m_dataDir.Write("local", "local");
     chmod(source.c_str(), 0644);
     WebRequest request = WebRequest::Get(source);
@@ -98,45 +108,91 @@ TEST_F(WebRequestTest, ALocalFileIsSavedAsADownloadIsRatherThanWithItsOwnMode) {
     EXPECT_EQ(status.st_mode & 0777, 0600);
 }
 
-TEST_F(WebRequestTest, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGot) {
+TEST_F(WebRequestThreads, ARequestGivenUpNeverAnswersAndLeavesNoFileWhereverItHadGot) {
     const std::string body(100'000, 'x');
     m_server.Set("/whole", {{body}});
     m_server.Set("/stall", {{.body = body, .delivery = LoopbackServer::Delivery::Stall}});
+    m_server.Set("/again", {{"again"}});
     const std::string file = m_dataDir.Path() + "/fetched";
     const auto sizeOf = [&file] { return ReadFile(file).value_or("").size(); };
-    // In real time, and handing out the replies only where `isStepped` says so.
-    const auto waitFor = [this](const std::function<bool()>& isDone, bool isStepped) {
-        for (int tick = 0; !isDone(); ++tick) {
-            ASSERT_LT(tick, 1000);
-            if (isStepped) Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    };
 
-    // Not read yet; come whole but not yet handed out; still coming. Each with the bytes that show how far it got.
-    const std::pair<std::string, std::size_t> requests[] = {
-        {m_dataDir.Write("local", body), 0}, {m_server.Url() + "/whole", body.size()}, {m_server.Url() + "/stall", 1}};
+    struct Given {
+        std::string url;
+        /// What shows how far it got.
+        std::size_t bytes;
+        /// What the file held before, which a request that never got to it leaves as it was.
+        std::optional<std::string> before;
+    };
+    // Not read yet; come whole but not yet handed out; still coming.
+    const Given requests[] = {{m_dataDir.Write("local", body), 0, "before"},
+                              {m_server.Url() + "/whole", body.size(), std::nullopt},
+                              {m_server.Url() + "/stall", 1, std::nullopt}};
+    std::optional<WebReply> again;
     for (const bool isCancelled : {true, false}) {
-        for (const auto& [url, bytes] : requests) {
-            auto owner = std::make_unique<Tracked>();
-            WebRequest request = WebRequest::Get(url);
-            request.file = file;
-            const RequestId id = request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
-            waitFor([&, least = bytes] { return sizeOf() >= least; }, false);
-            if (isCancelled) {
-                WebRequest::Cancel(id);
-            } else {
-                owner.reset();
+        // Or followed in the same frame by a request for the same file, which has the file to itself.
+        for (const bool isAskedAgain : {false, true}) {
+            for (const auto& [url, bytes, before] : requests) {
+                if (before) WriteFileAtomically(file, *before);
+                auto owner = std::make_unique<Tracked>();
+                WebRequest request = WebRequest::Get(url);
+                request.file = file;
+                const RequestId id = request.Send(owner->Bind([](const WebReply&) { ADD_FAILURE(); }));
+                WaitFor([&, least = bytes] { return sizeOf() >= least; }, false);
+                if (isCancelled) {
+                    WebRequest::Cancel(id);
+                } else {
+                    owner.reset();
+                }
+
+                again.reset();
+                if (isAskedAgain) {
+                    request.url = m_server.Url() + "/again";
+                    m_server.TakeRequests();
+                    request.Send(Unowned([&again](WebReply reply) { again = std::move(reply); }));
+                    // Until its transfer has begun, and so has made its file, before any reply is handed out.
+                    WaitFor([this] { return !m_server.TakeRequests().empty(); }, false);
+                }
+                WaitFor([&, left = before] { return isAskedAgain ? again.has_value() : ReadFile(file) == left; }, true);
+                for (int step = 0; step < 10; ++step) Step();
+                EXPECT_EQ(ReadFile(file), isAskedAgain ? std::optional<std::string>("again") : before) << url;
+                EXPECT_EQ(again.value_or(WebReply()).error, "") << url;
+                EXPECT_FALSE(WebRequest::IsAnyUnderWay());
+                std::filesystem::remove(file);
             }
-            waitFor([&] { return !FileExists(file); }, true);
-            for (int step = 0; step < 10; ++step) Step();
-            EXPECT_FALSE(FileExists(file)) << url;
-            EXPECT_FALSE(WebRequest::IsAnyUnderWay());
         }
     }
 }
 
-TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
+TEST_F(WebRequestThreads, ACallbackMayGiveUpARequestThatCameWholeInTheSameStepAndAskAgainForItsFile) {
+    m_server.Set("/whole", {{"first"}});
+    m_server.Set("/again", {{"again"}});
+    const std::string file = m_dataDir.Path() + "/fetched";
+    const auto fetch = [this](const char* path, const std::string& into, Callback<WebReply> onReply) {
+        WebRequest request = WebRequest::Get(m_server.Url() + path);
+        request.file = into;
+        return request.Send(std::move(onReply));
+    };
+
+    RequestId first = 0;
+    std::optional<WebReply> again;
+    const std::string other = m_dataDir.Path() + "/other";
+    fetch("/whole", other, Unowned([&](const WebReply&) {
+              WebRequest::Cancel(first);
+              m_server.TakeRequests();
+              fetch("/again", file, Unowned([&again](WebReply reply) { again = std::move(reply); }));
+              WaitFor([this] { return !m_server.TakeRequests().empty(); }, false);
+          }));
+    // So that it is handed out first.
+    WaitFor([&] { return ReadFile(other) == "first"; }, false);
+    first = fetch("/whole", file, Unowned([](const WebReply&) { ADD_FAILURE(); }));
+    WaitFor([&] { return ReadFile(file) == "first"; }, false);
+
+    WaitFor([&] { return again.has_value(); }, true);
+    EXPECT_EQ(again.value_or(WebReply()).error, "");
+    EXPECT_EQ(ReadFile(file), "again");
+}
+
+TEST_F(WebRequestThreads, RefusesAnUntrustedCertificate) {
     LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
     impostor.Set("/", {{"trust me"}});
 
@@ -144,7 +200,7 @@ TEST_F(WebRequestTest, RefusesAnUntrustedCertificate) {
     EXPECT_TRUE(impostor.TakeRequests().empty());
 }
 
-TEST_F(WebRequestTest, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnersEndNorQuitting) {
+TEST_F(WebRequestThreads, ASilentServerHoldsUpNeitherOtherRequestsNorItsOwnersEndNorQuitting) {
     m_server.Set("/silent", {{.body = "never whole", .delivery = LoopbackServer::Delivery::Stall}});
     const WebRequest silent = WebRequest::Get(m_server.Url() + "/silent");
     const auto unexpected = [](const WebReply&) { ADD_FAILURE(); };
