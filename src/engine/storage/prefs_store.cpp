@@ -355,6 +355,9 @@ void PrefsStore::Commit() {
     m_isCleared = false;
     m_placed.clear();
     Place(std::exchange(m_files, {}));
+    // The disk takes the store, and may well take the files that it refused: a run whose saves change only
+    // preferences from here on would otherwise never write them, and its saves would fail to the end of it.
+    RetryUnwritten();
     // The files are safe now: a kill from here on is completed by the next start.
     for (const auto& onSaved : std::exchange(m_onSaved, {})) onSaved();
 }
@@ -404,18 +407,20 @@ void PrefsStore::TakePlaced(bool mayRetry) {
         m_unplaced.erase(entry);
         m_placed.push_back(placed.path);
     }
-    // The disk takes files again, so those that it refused are tried once more, each until it fails anew. A file that
-    // a later unit has written again is on its way already.
-    if (mayRetry && !placedFiles.empty()) {
-        for (auto& [path, unwritten] : m_unwritten) {
-            if (std::exchange(unwritten.isRetried, true)) continue;
-            const auto unplaced = m_unplaced.find(path);
-            if (unplaced != m_unplaced.end() && unplaced->second.unit == unwritten.unit) {
-                m_writer.Write(path, unplaced->second.bytes, unwritten.unit);
-            }
+    // The disk takes files again.
+    if (mayRetry && !placedFiles.empty()) RetryUnwritten();
+    NoteFailing(wasFailing);
+}
+
+void PrefsStore::RetryUnwritten() {
+    // Each is tried once more, until it fails anew. A file that a later unit has written again is on its way already.
+    for (auto& [path, unwritten] : m_unwritten) {
+        if (std::exchange(unwritten.isRetried, true)) continue;
+        const auto unplaced = m_unplaced.find(path);
+        if (unplaced != m_unplaced.end() && unplaced->second.unit == unwritten.unit) {
+            m_writer.Write(path, unplaced->second.bytes, unwritten.unit);
         }
     }
-    NoteFailing(wasFailing);
 }
 
 void PrefsStore::NoteFailing(bool wasFailing) {

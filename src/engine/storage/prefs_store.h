@@ -93,6 +93,9 @@ private:
     /// Learns which files the writer has replaced, and which it could not. Once it has replaced one, those that it
     /// could not are tried again, where `mayRetry`.
     void TakePlaced(bool mayRetry = true);
+    /// Has the files that could not be replaced written again, but for those on their way already: once the disk
+    /// takes another file, and after every commit that succeeds.
+    void RetryUnwritten();
     void CommitUnlessHeld();
     bool IsFailing() const { return m_commitFault || !m_unwritten.empty(); }
     /// Counts a stretch that begins here.

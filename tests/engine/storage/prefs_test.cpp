@@ -589,24 +589,32 @@ TEST_F(SaveUnitTest, ARecordFileThatCannotBeReplacedIsAFailingSaveUntilTheDiskTa
     Prefs::SetInt("gold", 1);
     EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 1})) << "the record is not in place yet";
 
-    // Once the disk takes another file, the one that it refused is tried again.
-    std::filesystem::remove(Record() + ".tmp");
-    RecordFiles::Write(m_dataDir.Path() + "/other.json", "2");
     // A file is placed once the disk has flushed it, which a busy disk can take seconds for.
-    for (int wait = 0; wait < 2000 && Prefs::Failing(); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        settle();
-    }
+    const auto awaitPlaced = [&settle](const std::function<void()>& save) {
+        for (int wait = 0; wait < 2000 && Prefs::Failing(); ++wait) {
+            save();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            settle();
+        }
+    };
+    // Once the disk takes it, the refused file is tried again by the next save, though that changes no file.
+    std::filesystem::remove(Record() + ".tmp");
+    int level = 0;
+    awaitPlaced([&level] { Prefs::SetInt("level", ++level); });
     EXPECT_EQ(Prefs::Failing(), std::nullopt);
     EXPECT_EQ(ReadFile(Record()), "1");
     EXPECT_EQ(Logged("Cannot write"), 1);
 
-    // A failure after that is a stretch of its own.
+    // A failure after that is a stretch of its own, which the disk's taking another file ends as well.
     std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
     RecordFiles::Write(Record(), "3");
     settle();
     EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 2}));
     EXPECT_EQ(Read(), (Saved{1, "3"}));
+    std::filesystem::remove(Record() + ".tmp");
+    awaitPlaced([this] { RecordFiles::Write(m_dataDir.Path() + "/other.json", "2"); });
+    EXPECT_EQ(Prefs::Failing(), std::nullopt);
+    EXPECT_EQ(ReadFile(Record()), "3");
 }
 
 TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
