@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-/// How long a write waits for a second copy of the game that uses the same folder.
+/// How long a write waits for a second copy of the game that uses the same folder, or another program that holds the
+/// store for a moment.
 constexpr int kBusyMilliseconds = 200;
 
 /// With the log, a kill loses nothing and a power cut at most the last writes, without a flush for each of them.
@@ -348,9 +349,13 @@ void PrefsStore::Commit() {
     } catch (const SQLite::Exception& error) {
         if (!m_commitFault) LogError("Cannot write {}: {}", m_path, error.what());
         m_commitFault = fault.value_or(StoreFaultOf(error, *m_database));
+        // A holder that keeps the store beyond the wait would cost each frame that saves as much again, in a match as
+        // well, so the commits that follow do not wait for it.
+        if (m_commitFault == SaveFault::kHeld) WaitForHolders(false);
         NoteFailing(wasFailing);
         return;
     }
+    WaitForHolders(true);
     m_changed.clear();
     m_isCleared = false;
     m_placed.clear();
@@ -360,6 +365,11 @@ void PrefsStore::Commit() {
     RetryUnwritten();
     // The files are safe now: a kill from here on is completed by the next start.
     for (const auto& onSaved : std::exchange(m_onSaved, {})) onSaved();
+}
+
+void PrefsStore::WaitForHolders(bool isWaiting) {
+    if (std::exchange(m_isWaiting, isWaiting) == isWaiting) return;
+    m_database->setBusyTimeout(isWaiting ? kBusyMilliseconds : 0);
 }
 
 void PrefsStore::WriteUnit() {

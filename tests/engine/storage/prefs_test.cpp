@@ -200,6 +200,38 @@ private:
     static inline bool s_isFailing = false;
 };
 
+/// While it lives, counts the sleeps of what the default file system opens, which SQLite sleeps in while it waits for
+/// another holder of a database to let go.
+class CountedSleeps {
+public:
+    CountedSleeps() {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "counted-sleeps";
+        s_vfs.xSleep = Sleep;
+        s_count = 0;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~CountedSleeps() {
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    CountedSleeps(const CountedSleeps&) = delete;
+    CountedSleeps& operator=(const CountedSleeps&) = delete;
+
+    static int Count() { return s_count; }
+
+private:
+    static int Sleep(sqlite3_vfs*, int microseconds) {
+        ++s_count;
+        return s_real->xSleep(s_real, microseconds);
+    }
+
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline int s_count = 0;
+};
+
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
     const std::string awkward = "小橘'); DROP TABLE prefs; --";
     Prefs::SetInt("gold", 1);
@@ -418,6 +450,34 @@ TEST_F(PrefsTest, SavesThatFailInMidRunSayWhyOnceAStretchAndAllIsKeptOnceOneSucc
     }
     EXPECT_EQ(Logged("Cannot write"), 2 * static_cast<int>(std::size(setups))) << "once a stretch";
     EXPECT_EQ(Logged("will not be saved"), 0);
+}
+
+TEST_F(PrefsTest, AStoreThatAnotherProgramHoldsIsWaitedForOnlyByTheFirstSaveThatFails) {
+    const CountedSleeps sleeps;
+    Restart();
+    Prefs::SetInt("gold", 1);
+    SQLite::Database holder(m_dataDir.Path() + "/prefs.db", SQLite::OPEN_READWRITE);
+    for (int stretch = 1; stretch <= 2; ++stretch) {
+        holder.exec("BEGIN IMMEDIATE");
+        const int before = CountedSleeps::Count();
+        Prefs::SetInt("gold", 2);
+        EXPECT_GT(CountedSleeps::Count(), before) << "a second copy may hold it for a moment";
+        // Every frame that saves while the holder keeps it would wait as long again.
+        const int waited = CountedSleeps::Count();
+        for (int frame = 0; frame < 10; ++frame) {
+            const SaveUnit unit;
+            Prefs::SetInt("gold", 3 + frame);
+        }
+        EXPECT_EQ(CountedSleeps::Count(), waited);
+        EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kHeld, stretch}));
+        // A save that succeeds gives the wait back.
+        holder.exec("COMMIT");
+        Prefs::SetInt("level", stretch);
+        EXPECT_EQ(Prefs::Failing(), std::nullopt);
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 12);
+    EXPECT_EQ(Logged("Cannot write"), 2);
 }
 
 TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
