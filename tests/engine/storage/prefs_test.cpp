@@ -31,12 +31,12 @@ namespace {
 
 using PrefsTest = support::EngineTest;
 
-/// While it lives, no file of this process can take another byte.
+/// While it lives, no file of this process can take another byte, or grow beyond `most` bytes.
 class FullDisk {
 public:
-    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t most = 0) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit none{0, m_limit.rlim_max};
+        const rlimit none{most, m_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() {
@@ -675,6 +675,25 @@ TEST_F(SaveUnitTest, ARecordFileThatCannotBeReplacedIsAFailingSaveUntilTheDiskTa
     awaitPlaced([this] { RecordFiles::Write(m_dataDir.Path() + "/other.json", "2"); });
     EXPECT_EQ(Prefs::Failing(), std::nullopt);
     EXPECT_EQ(ReadFile(Record()), "3");
+}
+
+TEST_F(SaveUnitTest, ARecordFileThatTheDiskHasNoRoomForIsAFailingSaveForWantOfRoom) {
+    // Refused at first, so that the store's log can be emptied before the record is written again.
+    std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
+    const std::string large(64 << 10, '1');
+    RecordFiles::Write(Record(), large);
+    std::filesystem::remove(Record() + ".tmp");
+    SQLite::Database(m_dataDir.Path() + "/prefs.db", SQLite::OPEN_READWRITE).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        // Room for what the store writes of a change, but not for the record, which the save writes again.
+        const FullDisk full(32 << 10);
+        Prefs::SetInt("gold", 1);
+    }
+    EXPECT_EQ(ReadFile(Record()), std::nullopt);
+    Prefs::SetInt("gold", 2);
+    EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kNoRoom, 1}));
+    EXPECT_EQ(Logged("File too large"), 1);
+    EXPECT_EQ(Read(), (Saved{2, large}));
 }
 
 TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
