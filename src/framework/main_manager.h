@@ -112,6 +112,9 @@ public:
     void DieHandle(CharacterBase& killer, CharacterBase& victim);
     void HelpHandle(CharacterBase& rescuer, CharacterBase& rescued);
     void GameOver();
+    /// From the set-up of a match until the player leaves its results, also where a test match was started over the
+    /// lobby.
+    bool IsMatchUnderWay() const;
     void ExitGame();
 
     // ---- Map: see `MapGenerate`

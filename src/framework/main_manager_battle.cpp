@@ -15,6 +15,7 @@ void MainManager::TestSetMapData(const std::string& mapData) { CH->TestSetMapDat
 void MainManager::DieHandle(CharacterBase& killer, CharacterBase& victim) { CH->DieHandle(killer, victim); }
 void MainManager::HelpHandle(CharacterBase& rescuer, CharacterBase& rescued) { CH->HelpHandle(rescuer, rescued); }
 void MainManager::GameOver() { CH->GameOver(); }
+bool MainManager::IsMatchUnderWay() const { return CH->IsMatchUnderWay(); }
 void MainManager::ExitGame() { CH->ExitGame(); }
 
 // ---- Map

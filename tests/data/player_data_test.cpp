@@ -164,19 +164,23 @@ TEST_F(PlayerDataTest, ARecordThatDoesNotReadIsSetAsideAndStartsAfresh) {
     EXPECT_EQ(Logged("will not be saved"), 0);
 }
 
-TEST_F(PlayerDataTest, ARecordThatTheSystemRefusesForGoodIsLeftAsItIsNamedAndNothingIsSavedOverIt) {
+TEST_F(PlayerDataTest, ASavedFileThatTheSystemRefusesForGoodIsLeftAsItIsNamedAndNothingIsSavedOverIt) {
     const std::string kept = R"({"ID":1006,"CurLevel":3,"CurDebris":0})";
     const std::string file = m_dataDir.Path() + "/UserIdRoleAttribute_1006.json";
+    const std::string store = m_dataDir.Path() + "/prefs.db";
     struct Refusal {
         const char* name;
+        std::string path;
         std::function<void()> make;
         engine::SaveFault fault;
     };
     const Refusal refusals[] = {
         // As another user leaves a record that it saved, for its owner alone.
-        {"no access", [&] { chmod(m_dataDir.Write("UserIdRoleAttribute_1006.json", kept).c_str(), 0); },
+        {"no access", file, [&] { chmod(m_dataDir.Write("UserIdRoleAttribute_1006.json", kept).c_str(), 0); },
          engine::SaveFault::kNoAccess},
-        {"a link that loops", [&file] { std::filesystem::create_symlink(file, file); }, engine::SaveFault::kDiskError},
+        {"a link that loops", file, [&file] { std::filesystem::create_symlink(file, file); },
+         engine::SaveFault::kDiskError},
+        {"a store without access", store, [&store] { chmod(store.c_str(), 0); }, engine::SaveFault::kNoAccess},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -188,7 +192,7 @@ TEST_F(PlayerDataTest, ARecordThatTheSystemRefusesForGoodIsLeftAsItIsNamedAndNot
             EXPECT_EQ(Progress().GetRoleAttribute(1006).CurLevel, 0);
         }
         EXPECT_FALSE(Prefs::IsSaving());
-        EXPECT_EQ(Prefs::Unreadable(), (engine::UnreadableFile{file, refusal.fault}));
+        EXPECT_EQ(Prefs::Unreadable(), (engine::UnreadableFile{refusal.path, refusal.fault}));
         RoleAttribute role = Progress().GetRoleAttribute(1006);
         role.CurLevel = 1;
         Progress().UpdateRoleAttribute(1006, role);
@@ -196,8 +200,10 @@ TEST_F(PlayerDataTest, ARecordThatTheSystemRefusesForGoodIsLeftAsItIsNamedAndNot
 
         Restart();
         EXPECT_EQ(Prefs::GetInt("MyMoney"), 5);
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file + ".damaged")));
-        if (std::filesystem::is_symlink(file)) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(refusal.path + ".damaged")));
+        if (refusal.path == store) {
+            chmod(store.c_str(), 0600);
+        } else if (std::filesystem::is_symlink(file)) {
             std::filesystem::remove(file);
         } else {
             EXPECT_EQ(engine::ReadFile(file), kept);
@@ -207,7 +213,7 @@ TEST_F(PlayerDataTest, ARecordThatTheSystemRefusesForGoodIsLeftAsItIsNamedAndNot
         Restart();
     }
     EXPECT_EQ(Logged("set aside"), 0);
-    EXPECT_EQ(Logged("will not be saved"), 2);
+    EXPECT_EQ(Logged("will not be saved"), 3);
 }
 
 TEST_F(PlayerDataTest, ARecordThatCannotBeReadForWantOfDescriptorsIsLeftAsItIsAndNothingIsSavedOverIt) {

@@ -10,10 +10,13 @@
 #include "engine/core/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "framework/main_manager.h"
 #include "support/as_any_user.h"
 #include "support/driver_test.h"
 #include "support/in_panel.h"
 #include "support/scoring.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/lobby/panel_main.h"
 #include "ui/popups/panel_unsaved.h"
 
 namespace proDrav {
@@ -119,6 +122,27 @@ TEST_F(UnsavedTest, SavesThatFailInMidRunAreToldWhyInTheLobbyAndAfterAMatchButNe
     EXPECT_EQ(Play("text PanelMain/TxtMoney"), money);
     EXPECT_EQ(Progress().GetSectionScroe(), score);
     EXPECT_EQ(Logged("Cannot write"), 2);
+    TakeLog(engine::LogLevel::Error);
+}
+
+TEST_F(UnsavedTest, AMatchOfTheMapEditorIsNoCalmMomentThoughTheLobbyStaysOpenBeneathIt) {
+    EnterLobby();
+    Play(R"(key K
+        tap Dropdown
+        tap Option[0]
+        tap BtnGroup/Start
+        tap MapItem[0]
+        tap MapItem[134]
+        tap Button3
+        until PanelMatchLoading 1)");
+    SQLite::Database holder(m_settings.dataDir + "/prefs.db", SQLite::OPEN_READWRITE);
+    holder.exec("BEGIN IMMEDIATE");
+    Play("key P\nwait 0.5\ngone PanelSaveFailing 0\nuntil PanelGame 15\nkey P\nwait 2\ngone PanelSaveFailing 0");
+    EXPECT_TRUE(engine::Prefs::Failing());
+    EXPECT_TRUE(UI().IsOpen(PanelMain::kName)) << "the results of the match go back through it";
+    // Its results are.
+    Main().GameOver();
+    Play("until PanelSettlementSection\nuntil PanelSaveFailing/BtnSure 0.1");
     TakeLog(engine::LogLevel::Error);
 }
 

@@ -17,6 +17,7 @@ public:
     void DieHandle(CharacterBase& killer, CharacterBase& victim) { SLH->DieHandle(killer, victim); }
     void HelpHandle(CharacterBase& rescuer, CharacterBase& rescued) { SLH->HelpHandle(rescuer, rescued); }
     void GameOver() { SLH->GameOver(); }
+    bool IsMatchUnderWay() const { return SLH->IsUnderWay(); }
     void ExitGame() { SLH->ExitGame(); }
 
     // A match has no next level, and is won or lost only at the settlement.

@@ -24,6 +24,8 @@ public:
     void HelpHandle(const CharacterBase& rescuer, const CharacterBase& rescued);
     /// Shows the banner and then the results. Only the first call of a match counts.
     void GameOver();
+    /// From the set-up of a match until the player leaves its results.
+    bool IsUnderWay() const { return m_stage != Stage::None; }
 
     void RemoveAtAll();
     static void ExitGame();

@@ -35,10 +35,12 @@ std::string UserName(uid_t user) {
 
 /// Root reads and replaces any file, and what it saves is root's alone: run on another user's folder, as a `sudo`
 /// that keeps the home does, it would leave records that the owner's next run cannot read. So root plays only in a
-/// folder of its own, or in one that it makes where root owns the nearest folder that exists. Another user plays in a
-/// folder that is not its own, as on a mount that shows another owner or in a folder that a group shares: it saves
-/// where it may write and nothing where it may not, and a record of its own there that the owner cannot read holds
-/// the owner's saves back rather than being replaced (see `RecordFiles::Read`).
+/// folder of its own, or in one that it makes where root owns the nearest folder that exists, and only where no folder
+/// on the way up from there is another user's: a folder of root's in another user's home, as an older build run as
+/// root made there, is one that the owner's runs cannot even enter, and that the owner may move away or replace.
+/// Another user plays in a folder that is not its own, as on a mount that shows another owner or in a folder that a
+/// group shares: it saves where it may write and nothing where it may not, and a record of its own there that the owner
+/// cannot read holds the owner's saves back rather than being replaced (see `RecordFiles::Read`).
 void RequireNoOtherUsersFolder(const std::string& folder) {
     if (geteuid() != 0) return;
     std::filesystem::path existing = std::filesystem::absolute(folder);
@@ -50,14 +52,28 @@ void RequireNoOtherUsersFolder(const std::string& folder) {
         existing = existing.parent_path();
         isTheFolder = false;
     }
-    if (status.st_uid == 0) return;
+    // The first folder on the way up that is not root's.
+    std::filesystem::path owned = existing.lexically_normal();
+    bool isWithin = false;
+    while (status.st_uid == 0) {
+        if (owned == owned.root_path()) return;
+        owned = owned.parent_path();
+        if (stat(owned.c_str(), &status) != 0) return;
+        isWithin = true;
+    }
     const std::string owner = UserName(status.st_uid);
-    const std::string where =
-        isTheFolder ? fmt::format("The data folder {} belongs", folder)
-                    : fmt::format("The data folder {} would be made in {}, which belongs", folder, existing.string());
-    const std::string whereForPlayer =
-        isTheFolder ? fmt::format("数据文件夹 {} 属于用户 {}", folder, owner)
-                    : fmt::format("数据文件夹 {} 将建在用户 {} 的文件夹 {} 中", folder, owner, existing.string());
+    std::string where;
+    std::string whereForPlayer;
+    if (isWithin) {
+        where = fmt::format("The data folder {} lies in {}, which belongs", folder, owned.string());
+        whereForPlayer = fmt::format("数据文件夹 {} 位于用户 {} 的文件夹 {} 中", folder, owner, owned.string());
+    } else if (isTheFolder) {
+        where = fmt::format("The data folder {} belongs", folder);
+        whereForPlayer = fmt::format("数据文件夹 {} 属于用户 {}", folder, owner);
+    } else {
+        where = fmt::format("The data folder {} would be made in {}, which belongs", folder, existing.string());
+        whereForPlayer = fmt::format("数据文件夹 {} 将建在用户 {} 的文件夹 {} 中", folder, owner, existing.string());
+    }
     throw FatalError(fmt::format("{} to the user {}, who could not read what root saves there; run the game as {}, or "
                                  "set MORVAT_DATA_DIR to a folder of root's",
                                  where, owner, owner),

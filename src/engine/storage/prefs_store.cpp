@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-/// How long a write waits for a second copy of the game that uses the same folder.
+/// How long a write waits for a second copy of the game that uses the same folder, or another program that holds the
+/// store for a moment.
 constexpr int kBusyMilliseconds = 200;
 
 /// With the log, a kill loses nothing and a power cut at most the last writes, without a flush for each of them.
@@ -348,15 +349,27 @@ void PrefsStore::Commit() {
     } catch (const SQLite::Exception& error) {
         if (!m_commitFault) LogError("Cannot write {}: {}", m_path, error.what());
         m_commitFault = fault.value_or(StoreFaultOf(error, *m_database));
+        // A holder that keeps the store beyond the wait would cost each frame that saves as much again, in a match as
+        // well, so the commits that follow do not wait for it.
+        if (m_commitFault == SaveFault::kHeld) WaitForHolders(false);
         NoteFailing(wasFailing);
         return;
     }
+    WaitForHolders(true);
     m_changed.clear();
     m_isCleared = false;
     m_placed.clear();
     Place(std::exchange(m_files, {}));
+    // The disk takes the store, and may well take the files that it refused: a run whose saves change only
+    // preferences from here on would otherwise never write them, and its saves would fail to the end of it.
+    RetryUnwritten();
     // The files are safe now: a kill from here on is completed by the next start.
     for (const auto& onSaved : std::exchange(m_onSaved, {})) onSaved();
+}
+
+void PrefsStore::WaitForHolders(bool isWaiting) {
+    if (std::exchange(m_isWaiting, isWaiting) == isWaiting) return;
+    m_database->setBusyTimeout(isWaiting ? kBusyMilliseconds : 0);
 }
 
 void PrefsStore::WriteUnit() {
@@ -404,18 +417,20 @@ void PrefsStore::TakePlaced(bool mayRetry) {
         m_unplaced.erase(entry);
         m_placed.push_back(placed.path);
     }
-    // The disk takes files again, so those that it refused are tried once more, each until it fails anew. A file that
-    // a later unit has written again is on its way already.
-    if (mayRetry && !placedFiles.empty()) {
-        for (auto& [path, unwritten] : m_unwritten) {
-            if (std::exchange(unwritten.isRetried, true)) continue;
-            const auto unplaced = m_unplaced.find(path);
-            if (unplaced != m_unplaced.end() && unplaced->second.unit == unwritten.unit) {
-                m_writer.Write(path, unplaced->second.bytes, unwritten.unit);
-            }
+    // The disk takes files again.
+    if (mayRetry && !placedFiles.empty()) RetryUnwritten();
+    NoteFailing(wasFailing);
+}
+
+void PrefsStore::RetryUnwritten() {
+    // Each is tried once more, until it fails anew. A file that a later unit has written again is on its way already.
+    for (auto& [path, unwritten] : m_unwritten) {
+        if (std::exchange(unwritten.isRetried, true)) continue;
+        const auto unplaced = m_unplaced.find(path);
+        if (unplaced != m_unplaced.end() && unplaced->second.unit == unwritten.unit) {
+            m_writer.Write(path, unplaced->second.bytes, unwritten.unit);
         }
     }
-    NoteFailing(wasFailing);
 }
 
 void PrefsStore::NoteFailing(bool wasFailing) {

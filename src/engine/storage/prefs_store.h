@@ -93,7 +93,12 @@ private:
     /// Learns which files the writer has replaced, and which it could not. Once it has replaced one, those that it
     /// could not are tried again, where `mayRetry`.
     void TakePlaced(bool mayRetry = true);
+    /// Has the files that could not be replaced written again, but for those on their way already: once the disk
+    /// takes another file, and after every commit that succeeds.
+    void RetryUnwritten();
     void CommitUnlessHeld();
+    /// Whether a commit waits for another holder of the store to let go, as it does until one fails for that.
+    void WaitForHolders(bool isWaiting);
     bool IsFailing() const { return m_commitFault || !m_unwritten.empty(); }
     /// Counts a stretch that begins here.
     void NoteFailing(bool wasFailing);
@@ -116,6 +121,7 @@ private:
     /// Committed files whose replacement failed, by path; a later write of one takes its place.
     std::map<std::string, Unwritten, std::less<>> m_unwritten;
     int m_failingStretches = 0;
+    bool m_isWaiting = true;
 
     /// The unit being gathered, with what failed to be saved before it.
     std::map<std::string, std::string, std::less<>> m_changed;

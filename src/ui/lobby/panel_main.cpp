@@ -77,9 +77,12 @@ void PanelMain::AddEvent() {
     AddBtnClick(m_ui->Btn("BtnCancel"), Bind(&PanelMain::CancelPairing));
     AddDoors();
     m_stand.TurnByDragging(GetComponent("Panel/Character/Drag"));
-    // Saves that begin to fail while the lobby is open are told at once, but not on the way into a match.
+    // Saves that begin to fail while the lobby is open are told at once, but not on the way into a match, nor in one
+    // that the map editor started over the lobby: its results tell them.
     Main().RegisterUpdate(Bind([this] {
-        if (IsOpen() && !m_ui->Node("NodePairing")->IsActive()) PanelUnsaved::ShowIfUnsaved();
+        if (IsOpen() && !m_ui->Node("NodePairing")->IsActive() && !Main().IsMatchUnderWay()) {
+            PanelUnsaved::ShowIfUnsaved();
+        }
     }));
 }
 

@@ -42,10 +42,18 @@ TEST(DataFolderLock, RootPlaysOnlyInAFolderOfItsOwn) {
     const passwd* nobody = getpwnam("nobody");
     ASSERT_TRUE(nobody);
     const std::string theirs = outside.Path() + "/theirs";
-    std::filesystem::create_directory(theirs);
-    ASSERT_EQ(chown(theirs.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
-    // As a `sudo` that keeps the home finds the player's folder, or the folder where it would make one.
-    for (const std::string& folder : {theirs, theirs + "/new/data"}) {
+    const std::string home = outside.Path() + "/home";
+    for (const std::string& folder : {theirs, home}) {
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    // As an older build run as root left them in the player's home, with what they lie in.
+    std::filesystem::create_directories(home + "/.local/share/morvat");
+    std::filesystem::create_directory(home + "/morvat");
+    // As a `sudo` that keeps the home finds the player's folder, the folder where it would make one, or a folder of
+    // root's in the player's.
+    for (const std::string& folder :
+         {theirs, theirs + "/new/data", home + "/morvat", home + "/.local/share/morvat", home + "/.local/new"}) {
         const auto namesTheOwner = testing::AllOf(testing::HasSubstr(folder), testing::HasSubstr("nobody"));
         try {
             const DataFolderLock lock(folder);
@@ -56,6 +64,8 @@ TEST(DataFolderLock, RootPlaysOnlyInAFolderOfItsOwn) {
         }
     }
     EXPECT_TRUE(std::filesystem::is_empty(theirs)) << "nothing is made in it";
+    EXPECT_FALSE(std::filesystem::exists(home + "/.local/new"));
+    EXPECT_TRUE(std::filesystem::is_empty(home + "/morvat"));
     EXPECT_NO_THROW(DataFolderLock(outside.Path() + "/own/data"));
     EXPECT_NO_THROW(DataFolderLock(outside.Path() + "/own/data"));
 

@@ -31,12 +31,12 @@ namespace {
 
 using PrefsTest = support::EngineTest;
 
-/// While it lives, no file of this process can take another byte.
+/// While it lives, no file of this process can take another byte, or grow beyond `most` bytes.
 class FullDisk {
 public:
-    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    explicit FullDisk(rlim_t most = 0) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &m_limit);
-        const rlimit none{0, m_limit.rlim_max};
+        const rlimit none{most, m_limit.rlim_max};
         setrlimit(RLIMIT_FSIZE, &none);
     }
     ~FullDisk() {
@@ -198,6 +198,38 @@ private:
     static inline sqlite3_vfs* s_real = nullptr;
     static inline WriteMethods s_kinds[3];
     static inline bool s_isFailing = false;
+};
+
+/// While it lives, counts the sleeps of what the default file system opens, which SQLite sleeps in while it waits for
+/// another holder of a database to let go.
+class CountedSleeps {
+public:
+    CountedSleeps() {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "counted-sleeps";
+        s_vfs.xSleep = Sleep;
+        s_count = 0;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~CountedSleeps() {
+        sqlite3_vfs_unregister(&s_vfs);
+        sqlite3_vfs_register(s_real, 1);
+    }
+    CountedSleeps(const CountedSleeps&) = delete;
+    CountedSleeps& operator=(const CountedSleeps&) = delete;
+
+    static int Count() { return s_count; }
+
+private:
+    static int Sleep(sqlite3_vfs*, int microseconds) {
+        ++s_count;
+        return s_real->xSleep(s_real, microseconds);
+    }
+
+    static inline sqlite3_vfs s_vfs{};
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline int s_count = 0;
 };
 
 TEST_F(PrefsTest, ValuesSurviveARestartUntilTheyAreDeleted) {
@@ -420,6 +452,34 @@ TEST_F(PrefsTest, SavesThatFailInMidRunSayWhyOnceAStretchAndAllIsKeptOnceOneSucc
     EXPECT_EQ(Logged("will not be saved"), 0);
 }
 
+TEST_F(PrefsTest, AStoreThatAnotherProgramHoldsIsWaitedForOnlyByTheFirstSaveThatFails) {
+    const CountedSleeps sleeps;
+    Restart();
+    Prefs::SetInt("gold", 1);
+    SQLite::Database holder(m_dataDir.Path() + "/prefs.db", SQLite::OPEN_READWRITE);
+    for (int stretch = 1; stretch <= 2; ++stretch) {
+        holder.exec("BEGIN IMMEDIATE");
+        const int before = CountedSleeps::Count();
+        Prefs::SetInt("gold", 2);
+        EXPECT_GT(CountedSleeps::Count(), before) << "a second copy may hold it for a moment";
+        // Every frame that saves while the holder keeps it would wait as long again.
+        const int waited = CountedSleeps::Count();
+        for (int frame = 0; frame < 10; ++frame) {
+            const SaveUnit unit;
+            Prefs::SetInt("gold", 3 + frame);
+        }
+        EXPECT_EQ(CountedSleeps::Count(), waited);
+        EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kHeld, stretch}));
+        // A save that succeeds gives the wait back.
+        holder.exec("COMMIT");
+        Prefs::SetInt("level", stretch);
+        EXPECT_EQ(Prefs::Failing(), std::nullopt);
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("gold"), 12);
+    EXPECT_EQ(Logged("Cannot write"), 2);
+}
+
 TEST_F(PrefsTest, AFileSizeLimitIsAFullDiskAndNotTheEndOfTheGame) {
     const auto saveBeyondTheLimit = [this] {
         std::signal(SIGXFSZ, SIG_DFL);
@@ -589,24 +649,51 @@ TEST_F(SaveUnitTest, ARecordFileThatCannotBeReplacedIsAFailingSaveUntilTheDiskTa
     Prefs::SetInt("gold", 1);
     EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 1})) << "the record is not in place yet";
 
-    // Once the disk takes another file, the one that it refused is tried again.
-    std::filesystem::remove(Record() + ".tmp");
-    RecordFiles::Write(m_dataDir.Path() + "/other.json", "2");
     // A file is placed once the disk has flushed it, which a busy disk can take seconds for.
-    for (int wait = 0; wait < 2000 && Prefs::Failing(); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        settle();
-    }
+    const auto awaitPlaced = [&settle](const std::function<void()>& save) {
+        for (int wait = 0; wait < 2000 && Prefs::Failing(); ++wait) {
+            save();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            settle();
+        }
+    };
+    // Once the disk takes it, the refused file is tried again by the next save, though that changes no file.
+    std::filesystem::remove(Record() + ".tmp");
+    int level = 0;
+    awaitPlaced([&level] { Prefs::SetInt("level", ++level); });
     EXPECT_EQ(Prefs::Failing(), std::nullopt);
     EXPECT_EQ(ReadFile(Record()), "1");
     EXPECT_EQ(Logged("Cannot write"), 1);
 
-    // A failure after that is a stretch of its own.
+    // A failure after that is a stretch of its own, which the disk's taking another file ends as well.
     std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
     RecordFiles::Write(Record(), "3");
     settle();
     EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kDiskError, 2}));
     EXPECT_EQ(Read(), (Saved{1, "3"}));
+    std::filesystem::remove(Record() + ".tmp");
+    awaitPlaced([this] { RecordFiles::Write(m_dataDir.Path() + "/other.json", "2"); });
+    EXPECT_EQ(Prefs::Failing(), std::nullopt);
+    EXPECT_EQ(ReadFile(Record()), "3");
+}
+
+TEST_F(SaveUnitTest, ARecordFileThatTheDiskHasNoRoomForIsAFailingSaveForWantOfRoom) {
+    // Refused at first, so that the store's log can be emptied before the record is written again.
+    std::filesystem::create_symlink("/dev/full", Record() + ".tmp");
+    const std::string large(64 << 10, '1');
+    RecordFiles::Write(Record(), large);
+    std::filesystem::remove(Record() + ".tmp");
+    SQLite::Database(m_dataDir.Path() + "/prefs.db", SQLite::OPEN_READWRITE).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    {
+        // Room for what the store writes of a change, but not for the record, which the save writes again.
+        const FullDisk full(32 << 10);
+        Prefs::SetInt("gold", 1);
+    }
+    EXPECT_EQ(ReadFile(Record()), std::nullopt);
+    Prefs::SetInt("gold", 2);
+    EXPECT_EQ(Prefs::Failing(), (FailingSaves{SaveFault::kNoRoom, 1}));
+    EXPECT_EQ(Logged("File too large"), 1);
+    EXPECT_EQ(Read(), (Saved{2, large}));
 }
 
 TEST_F(SaveUnitTest, AUnitThatCannotBeSavedLeavesAllOfItOut) {
