@@ -100,15 +100,20 @@ void ReadSize(RunSettings& settings) {
 
 }  // namespace
 
-RunSettings RunSettings::FromEnvironment() {
+RunSettings RunSettings::FromInstall() {
     const fs::path installDir = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
 
     RunSettings settings;
-    settings.dataDir = DataDir();
     settings.resourceDir = installDir / "resources";
     settings.streamingDir = installDir / "streaming";
     settings.installDir = installDir;
     settings.libraryDir = installDir / "lib";
+    return settings;
+}
+
+RunSettings RunSettings::FromEnvironment() {
+    RunSettings settings = FromInstall();
+    settings.dataDir = DataDir();
     settings.contentUrl = Variable("MORVAT_CONTENT_URL", build::kContentUrl);
     settings.accountUrl = Variable("MORVAT_ACCOUNT_URL", build::kAccountUrl);
     settings.bonusKey = Variable("MORVAT_BONUS_KEY", build::kBonusKey);

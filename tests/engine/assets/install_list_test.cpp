@@ -22,7 +22,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(InstallList, TheBakedInstallListsEveryFileOfItsTwoFoldersAndChecksOut) {
-    const std::string installDir = RunSettings::FromEnvironment().installDir;
+    const std::string installDir = RunSettings::FromInstall().installDir;
     EXPECT_NO_THROW(CheckInstall(installDir));
 
     std::set<std::string> files;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,13 +120,17 @@ bool BecomeStranger() {
     return setresuid(kStranger, kStranger, kStranger) == 0;
 }
 
-TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanSavingWhereTheGameStarted) {
-    // Found out first in a process that does nothing else, since the test is to skip where it cannot be done.
+/// Found out in a process that does nothing else, since a test is to skip where it cannot be done.
+bool CanBecomeStranger() {
     const pid_t probe = fork();
     if (probe == 0) _exit(BecomeStranger() ? 0 : 1);
     int status = 0;
     waitpid(probe, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "this machine runs no process as another user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanSavingWhereTheGameStarted) {
+    if (!CanBecomeStranger()) GTEST_SKIP() << "this machine runs no process as another user";
 
     support::ExpectCleanEndOfOwnProcess([] {
         if (!BecomeStranger() || getpwuid(kStranger)) std::_Exit(2);
@@ -143,6 +148,28 @@ TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanS
         // Named, the folder needs no home.
         setenv("MORVAT_DATA_DIR", "/srv/morvat", 1);
         std::_Exit(isTold && RunSettings::FromEnvironment().dataDir == "/srv/morvat" ? EXIT_SUCCESS : EXIT_FAILURE);
+    });
+}
+
+TEST(Settings, AToolThatKeepsNoProgressRunsWhereThereIsNoHome) {
+    if (!CanBecomeStranger()) GTEST_SKIP() << "this machine runs no process as another user";
+    const std::string tool = std::filesystem::read_symlink("/proc/self/exe").replace_filename("morvat-pack");
+
+    support::ExpectCleanEndOfOwnProcess([&tool] {
+        // Made before the change of user, for it to write in whichever way it becomes another.
+        const std::string out = std::filesystem::temp_directory_path() / "bundles";
+        std::filesystem::create_directory(out);
+        for (const std::string& folder : {std::filesystem::temp_directory_path().string(), out}) {
+            chmod(folder.c_str(), 0777);
+        }
+        if (!BecomeStranger() || getpwuid(kStranger)) std::_Exit(2);
+        unsetenv("MORVAT_DATA_DIR");
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("HOME");
+        const int status = std::system(("'" + tool + "' '" + out + "/served' 2").c_str());
+        const bool isWritten = std::filesystem::exists(out + "/served/Android");
+        std::filesystem::remove_all(out);
+        std::_Exit(status == 0 && isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
     });
 }
 
