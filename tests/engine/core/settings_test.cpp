@@ -15,6 +15,7 @@
 
 #include "engine/core/guard.h"
 #include "support/own_process.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,20 @@ private:
 
     const char* m_name;
     std::optional<std::string> m_old;
+};
+
+/// Runs the process in a fresh folder for as long as it lives, so that what the game would put under the folder it
+/// was started in is told from what it puts in the home, wherever the tests are started.
+class ScopedFolder {
+public:
+    ScopedFolder() : m_old(std::filesystem::current_path()) { std::filesystem::current_path(m_folder.Path()); }
+    ~ScopedFolder() { std::filesystem::current_path(m_old); }
+    ScopedFolder(const ScopedFolder&) = delete;
+    ScopedFolder& operator=(const ScopedFolder&) = delete;
+
+private:
+    const support::TempDir m_folder;
+    const std::filesystem::path m_old;
 };
 
 TEST(Settings, ASeedIsTheDigitsOfAnUnsignedThirtyTwoBitNumberAndNothingElse) {
@@ -96,6 +111,7 @@ TEST(Settings, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatTheUserDatabaseG
     const passwd* account = getpwuid(getuid());
     ASSERT_TRUE(account && account->pw_dir);
     const std::string expected = (std::filesystem::path(account->pw_dir) / ".local/share/morvat").lexically_normal();
+    const ScopedFolder elsewhere;
     ASSERT_NE(std::filesystem::current_path() / ".local/share/morvat", expected);
     for (const char* home : {static_cast<const char*>(nullptr), "", "player", "./player"}) {
         SCOPED_TRACE(home ? home : "unset");
