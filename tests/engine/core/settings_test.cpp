@@ -152,18 +152,28 @@ TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanS
         if (!BecomeStranger() || getpwuid(kStranger)) std::_Exit(2);
         unsetenv("MORVAT_DATA_DIR");
         unsetenv("XDG_DATA_HOME");
-        setenv("HOME", "player", 1);
-        std::string message;
-        try {
-            RunSettings::FromEnvironment();
-        } catch (const FatalError& error) {
-            message = error.what();
+        bool isTold = true;
+        for (const char* home : {static_cast<const char*>(nullptr), "player"}) {
+            if (home) {
+                setenv("HOME", home, 1);
+            } else {
+                unsetenv("HOME");
+            }
+            std::string message;
+            try {
+                RunSettings::FromEnvironment();
+            } catch (const FatalError& error) {
+                message = error.what();
+            }
+            isTold = isTold && message.find("There is no home folder to keep the progress in") != std::string::npos &&
+                     message.find("set MORVAT_DATA_DIR") != std::string::npos;
         }
-        const bool isTold = message.find("There is no home folder to keep the progress in") != std::string::npos &&
-                            message.find("set MORVAT_DATA_DIR") != std::string::npos;
-        // Named, the folder needs no home.
+        // Named, by the data home or outright, the folder needs no home.
+        setenv("XDG_DATA_HOME", "/srv/data", 1);
+        const bool isInDataHome = RunSettings::FromEnvironment().dataDir == "/srv/data/morvat";
         setenv("MORVAT_DATA_DIR", "/srv/morvat", 1);
-        std::_Exit(isTold && RunSettings::FromEnvironment().dataDir == "/srv/morvat" ? EXIT_SUCCESS : EXIT_FAILURE);
+        const bool isNamed = RunSettings::FromEnvironment().dataDir == "/srv/morvat";
+        std::_Exit(isTold && isInDataHome && isNamed ? EXIT_SUCCESS : EXIT_FAILURE);
     });
 }
 
