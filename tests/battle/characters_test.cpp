@@ -109,11 +109,12 @@ TEST_F(CharactersTest, TheFallenPlayerSeesTheWholeMapWhereTheUsualSpotWouldCutOf
         /// The window's size when the match starts, where it is then resized to the one above.
         int startWidth = 0, startHeight = 0;
     } cases[] = {
-        // At 4:3 the usual spot cuts off the left wall, and on a wide map the right one too.
-        {800, 600, 19, 11, {9, 23, 5}, 7.875f},
-        {1024, 768, 15, 13, {7, 23, 6}, 7.5f},
-        {1024, 768, 15, 9, {7, 23, 4}, 7.5f},
-        {1024, 768, 15, 13, {7, 23, 6}, 7.5f, 1280, 720},
+        // At 4:3 the usual spot cuts off the left wall, and on a wide map the right one too. The labels over the top
+        // row reach past the wall there.
+        {800, 600, 19, 11, {9, 23, 5.125f}, 7.875f},
+        {1024, 768, 15, 13, {7, 23, 6.125f}, 7.625f},
+        {1024, 768, 15, 9, {7, 23, 4.125f}, 7.5f},
+        {1024, 768, 15, 13, {7, 23, 6.125f}, 7.625f, 1280, 720},
         // From 3:2 on it shows the whole width of every map.
         {900, 600, 19, 11, {9.5f, 23, 5}, 7.5f},
         {1280, 720, 19, 11, {9.5f, 23, 5}, 7.5f},
