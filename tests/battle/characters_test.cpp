@@ -2,11 +2,13 @@
 #include <set>
 
 #include "battle/map/props_base.h"
+#include "battle/match/camera_bounds.h"
 #include "battle/skills/skills_node_handle.h"
 #include "data/data_manager.h"
 #include "engine/core/frame_time.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "framework/common_handle.h"
 #include "framework/tools_manager.h"
 #include "support/match_test.h"
 #include "support/near.h"
@@ -104,11 +106,15 @@ TEST_F(CharactersTest, TheFallenPlayerSeesTheWholeMapWhereTheUsualSpotWouldCutOf
         int columns, rows;
         Vec3 camera;
         float size;
+        /// The window's size when the match starts, where it is then resized to the one above.
+        int startWidth = 0, startHeight = 0;
     } cases[] = {
-        // At 4:3 the usual spot cuts off the left wall, and on a wide map the right one too.
-        {800, 600, 19, 11, {9, 23, 5}, 7.875f},
-        {1024, 768, 15, 13, {7, 23, 6}, 7.5f},
-        {1024, 768, 15, 9, {7, 23, 4}, 7.5f},
+        // At 4:3 the usual spot cuts off the left wall, and on a wide map the right one too. The labels over the top
+        // row reach past the wall there.
+        {800, 600, 19, 11, {9, 23, 5.125f}, 7.875f},
+        {1024, 768, 15, 13, {7, 23, 6.125f}, 7.625f},
+        {1024, 768, 15, 9, {7, 23, 4.125f}, 7.5f},
+        {1024, 768, 15, 13, {7, 23, 6.125f}, 7.625f, 1280, 720},
         // From 3:2 on it shows the whole width of every map.
         {900, 600, 19, 11, {9.5f, 23, 5}, 7.5f},
         {1280, 720, 19, 11, {9.5f, 23, 5}, 7.5f},
@@ -116,16 +122,28 @@ TEST_F(CharactersTest, TheFallenPlayerSeesTheWholeMapWhereTheUsualSpotWouldCutOf
         {2560, 1080, 15, 9, {9.5f, 23, 5}, 7.5f},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.width << 'x' << test.height << ", " << test.columns << 'x'
-                                        << test.rows);
-        engine::Screen::Resize(test.width, test.height);
+        testing::Message trace;
+        trace << test.width << 'x' << test.height << ", " << test.columns << 'x' << test.rows;
+        if (test.startWidth) trace << ", started at " << test.startWidth << 'x' << test.startHeight;
+        SCOPED_TRACE(trace);
+        engine::Screen::Resize(test.startWidth ? test.startWidth : test.width,
+                               test.startHeight ? test.startHeight : test.height);
         const std::string row(static_cast<std::size_t>(test.columns), '.');
         Stage(std::vector<std::string_view>(static_cast<std::size_t>(test.rows) - 2, row));
         Main().SetGameStep(GameStep::StartBattleGame);
+        Step();
+        engine::Screen::Resize(test.width, test.height);
+        const float playing = engine::Camera::Main()->OrthographicSize();
         Who(0).DieHandle();
-        Wait(3.5f);
+        Wait(1.9f);
+        EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), playing) << "while the character lies there";
+        Wait(1.6f);
         EXPECT_TRUE(support::Near(Tools().GetCameraPos(), test.camera));
         EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), test.size);
+        // Back in play, the camera follows the character again, from close by.
+        Wait(5.5f);
+        EXPECT_FLOAT_EQ(engine::Camera::Main()->OrthographicSize(), CommonHandle::BattleScreenCamSize);
+        EXPECT_TRUE(support::Near(Tools().GetCameraPos(), CameraBounds::OfMap().Over(Who(0).GetPos())));
     }
 }
 

@@ -3,7 +3,7 @@
 namespace support {
 
 engine::RunSettings SandboxSettings(std::string dataDir) {
-    const engine::RunSettings build = engine::RunSettings::FromEnvironment();
+    const engine::RunSettings build = engine::RunSettings::FromInstall();
     return {.dataDir = std::move(dataDir),
             .resourceDir = build.resourceDir,
             .streamingDir = build.streamingDir,

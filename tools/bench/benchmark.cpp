@@ -39,7 +39,7 @@ void Print(std::string_view name, double value) {
 }
 
 RunSettings SettingsOn(const support::TempDir& dataDir) {
-    const RunSettings build = RunSettings::FromEnvironment();
+    const RunSettings build = RunSettings::FromInstall();
     return {.dataDir = dataDir.Path(),
             .resourceDir = build.resourceDir,
             .streamingDir = build.streamingDir,

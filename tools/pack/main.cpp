@@ -10,7 +10,7 @@
 int main(int argc, char** argv) try {
     const int version = argc == 3 && *argv[1] ? engine::ParseInt(argv[2]).value_or(0) : 0;
     if (version < 1) throw std::invalid_argument("usage: morvat-pack OUT_DIR VERSION (a whole number from 1 on)");
-    pack::Publish(engine::RunSettings::FromEnvironment().streamingDir, argv[1], version);
+    pack::Publish(engine::RunSettings::FromInstall().streamingDir, argv[1], version);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -15,6 +15,9 @@ constexpr int kMarginZ = 2;
 const Vec3 kOverview{9.5f, CameraBounds::kHeight, 5};
 /// The map's outer edge on its left and at its bottom: that of the ring of wall cells around it.
 constexpr float kWallEdge = -1.5f;
+/// How far the names of riders and the badges of the first three, raised over the top row, reach past the wall above
+/// it, with a little to spare.
+constexpr float kRaisedReach = 0.25f;
 
 }  // namespace
 
@@ -34,10 +37,9 @@ Vec3 CameraBounds::Over(Vec3 subject) const {
 CameraView CameraBounds::Overview(float aspect) {
     CameraView usual{kOverview, CommonHandle::EnterScreenCamSize};
     const float width = static_cast<float>(Main().m_intCurWidth) + 2;
-    const float height = static_cast<float>(Main().m_intCurHeight) + 2;
+    const float height = static_cast<float>(Main().m_intCurHeight) + 2 + kRaisedReach;
     const float reach = usual.size * aspect;
     if (usual.position.x - reach <= kWallEdge && usual.position.x + reach >= kWallEdge + width) return usual;
-    // The names over the top row stand inside the wall above it.
     const Vec3 middle(kWallEdge + width / 2, kHeight, kWallEdge + height / 2);
     return {middle, std::max({usual.size, width / 2 / aspect, height / 2})};
 }

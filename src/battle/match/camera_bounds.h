@@ -21,7 +21,8 @@ struct CameraBounds {
     Vec3 Over(Vec3 subject) const;
 
     /// What the fallen player watches of the current map in a picture `aspect` times as wide as it is high: always
-    /// the same spot, unless a side of the map would be cut off there; then all of the map, from its middle.
+    /// the same spot, unless a side of the map would be cut off there; then all of the map, with the labels raised
+    /// over its top row, from the middle of that.
     static CameraView Overview(float aspect);
 
     int CameraMinX = 0;

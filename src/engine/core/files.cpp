@@ -128,7 +128,7 @@ bool IsErrno(const std::error_code& error, std::initializer_list<int> values) {
 }  // namespace
 
 FileFault FaultOf(const std::error_code& error) {
-    if (IsErrno(error, {ENOENT, EISDIR, ENOTSUP})) return FileFault::kAbsent;
+    if (IsErrno(error, {ENOENT, ENOTDIR, EISDIR, ENOTSUP})) return FileFault::kAbsent;
     if (IsOfNetwork(error) || IsErrno(error, {EMFILE, ENFILE, ENOMEM, EAGAIN, EINTR})) return FileFault::kPassing;
     return FileFault::kLasting;
 }

@@ -46,7 +46,8 @@ std::optional<std::string> ReadFile(const std::string& path, std::uintmax_t most
 
 /// What a failed call on a file tells of the file.
 enum class FileFault {
-    /// No file stands under the name: nothing does, or a folder or another entry that is no file.
+    /// No file stands under the name: nothing does, or a folder or another entry that is no file, or a file stands
+    /// where a folder on the way to it would.
     kAbsent,
     /// A fault of the moment, which says nothing of the file: the process or the system short of descriptors or
     /// memory, signals that cut the call short, or a folder on a network that does not answer now.

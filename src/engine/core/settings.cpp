@@ -50,11 +50,11 @@ std::string Home() {
     }
     if (found && found->pw_dir && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
     // Anywhere else would be a folder under wherever the game was started.
-    throw FatalError(fmt::format("There is no home folder to keep the progress in: HOME is no absolute path and the "
-                                 "user database has none for user {}; set MORVAT_DATA_DIR to a folder for it",
+    throw FatalError(fmt::format("There is no home folder to keep the progress in: HOME is unset or no absolute path "
+                                 "and the user database has none for user {}; set MORVAT_DATA_DIR to a folder for it",
                                  getuid()),
-                     fmt::format("找不到存放进度的文件夹：HOME 不是绝对路径，用户数据库中也没有用户 {} 的主文件夹。"
-                                 "请用 MORVAT_DATA_DIR 指定一个文件夹。",
+                     fmt::format("找不到存放进度的文件夹：HOME 未设置或不是绝对路径，"
+                                 "用户数据库中也没有用户 {} 的主文件夹。请用 MORVAT_DATA_DIR 指定一个文件夹。",
                                  getuid()));
 }
 
@@ -100,15 +100,20 @@ void ReadSize(RunSettings& settings) {
 
 }  // namespace
 
-RunSettings RunSettings::FromEnvironment() {
+RunSettings RunSettings::FromInstall() {
     const fs::path installDir = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
 
     RunSettings settings;
-    settings.dataDir = DataDir();
     settings.resourceDir = installDir / "resources";
     settings.streamingDir = installDir / "streaming";
     settings.installDir = installDir;
     settings.libraryDir = installDir / "lib";
+    return settings;
+}
+
+RunSettings RunSettings::FromEnvironment() {
+    RunSettings settings = FromInstall();
+    settings.dataDir = DataDir();
     settings.contentUrl = Variable("MORVAT_CONTENT_URL", build::kContentUrl);
     settings.accountUrl = Variable("MORVAT_ACCOUNT_URL", build::kAccountUrl);
     settings.bonusKey = Variable("MORVAT_BONUS_KEY", build::kBonusKey);

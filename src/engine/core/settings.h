@@ -13,6 +13,9 @@ NAMED_ENUM(Platform, Android, IPhonePlayer, OSXPlayer, OSXEditor, WindowsPlayer,
 struct RunSettings {
     /// The build's values, overridden by the MORVAT_* variables. Throws `FatalError` on one that makes no sense.
     static RunSettings FromEnvironment();
+    /// The folders of the install alone, which a tool that keeps no progress needs: no variable is read, so nothing
+    /// throws where there is no home.
+    static RunSettings FromInstall();
 
     std::string dataDir;
     std::string resourceDir;

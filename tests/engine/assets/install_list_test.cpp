@@ -22,7 +22,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(InstallList, TheBakedInstallListsEveryFileOfItsTwoFoldersAndChecksOut) {
-    const std::string installDir = RunSettings::FromEnvironment().installDir;
+    const std::string installDir = RunSettings::FromInstall().installDir;
     EXPECT_NO_THROW(CheckInstall(installDir));
 
     std::set<std::string> files;
@@ -50,6 +50,10 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
     // Sparse: reading a file of that size through would take minutes.
     const auto huge = [](const std::string& file) { fs::resize_file(file, std::uintmax_t{64} << 30); };
     const auto pipe = [](const std::string& file) { fs::remove(file), mkfifo(file.c_str(), 0600); };
+    const auto folderAFile = [](const std::string& file) {
+        const fs::path folder = fs::path(file).parent_path();
+        fs::remove_all(folder), WriteFileAtomically(folder, "bytes");
+    };
     const auto editList = [](std::string_view from, std::string_view to) {
         return [=](const std::string& list) {
             std::string text = ReadFile(list).value_or("");
@@ -69,6 +73,8 @@ TEST(InstallList, AFileThatIsNotAsListedIsNamedInTheMessage) {
         {"missing", "resources/A.bytes", remove, "The content file resources/A.bytes is missing or unreadable"},
         {"a folder", "resources/A.bytes", folder, "The content file resources/A.bytes is missing or unreadable"},
         {"a pipe", "resources/A.bytes", pipe, "The content file resources/A.bytes is missing or unreadable"},
+        {"its folder a file", "resources/Sound/B.wav", folderAFile,
+         "The content file resources/Sound/B.wav is missing or unreadable; build the game's content again"},
         {"huge", "resources/A.bytes", huge, "The content file resources/A.bytes is damaged"},
         {"list missing", "install.list", remove, "The game's content is not installed: install.list is missing"},
         {"list cut", "install.list", cut, "install.list, is damaged"},

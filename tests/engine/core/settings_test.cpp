@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "engine/core/guard.h"
 #include "support/own_process.h"
+#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,20 @@ private:
 
     const char* m_name;
     std::optional<std::string> m_old;
+};
+
+/// Runs the process in a fresh folder for as long as it lives, so that what the game would put under the folder it
+/// was started in is told from what it puts in the home, wherever the tests are started.
+class ScopedFolder {
+public:
+    ScopedFolder() : m_old(std::filesystem::current_path()) { std::filesystem::current_path(m_folder.Path()); }
+    ~ScopedFolder() { std::filesystem::current_path(m_old); }
+    ScopedFolder(const ScopedFolder&) = delete;
+    ScopedFolder& operator=(const ScopedFolder&) = delete;
+
+private:
+    const support::TempDir m_folder;
+    const std::filesystem::path m_old;
 };
 
 TEST(Settings, ASeedIsTheDigitsOfAnUnsignedThirtyTwoBitNumberAndNothingElse) {
@@ -95,6 +111,7 @@ TEST(Settings, WithoutAnAbsoluteHomeTheDataFolderIsInTheHomeThatTheUserDatabaseG
     const passwd* account = getpwuid(getuid());
     ASSERT_TRUE(account && account->pw_dir);
     const std::string expected = (std::filesystem::path(account->pw_dir) / ".local/share/morvat").lexically_normal();
+    const ScopedFolder elsewhere;
     ASSERT_NE(std::filesystem::current_path() / ".local/share/morvat", expected);
     for (const char* home : {static_cast<const char*>(nullptr), "", "player", "./player"}) {
         SCOPED_TRACE(home ? home : "unset");
@@ -119,30 +136,66 @@ bool BecomeStranger() {
     return setresuid(kStranger, kStranger, kStranger) == 0;
 }
 
-TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanSavingWhereTheGameStarted) {
-    // Found out first in a process that does nothing else, since the test is to skip where it cannot be done.
+/// Found out in a process that does nothing else, since a test is to skip where it cannot be done.
+bool CanBecomeStranger() {
     const pid_t probe = fork();
     if (probe == 0) _exit(BecomeStranger() ? 0 : 1);
     int status = 0;
     waitpid(probe, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) GTEST_SKIP() << "this machine runs no process as another user";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(Settings, AUserThatTheUserDatabaseDoesNotKnowIsToldToNameAFolderRatherThanSavingWhereTheGameStarted) {
+    if (!CanBecomeStranger()) GTEST_SKIP() << "this machine runs no process as another user";
 
     support::ExpectCleanEndOfOwnProcess([] {
         if (!BecomeStranger() || getpwuid(kStranger)) std::_Exit(2);
         unsetenv("MORVAT_DATA_DIR");
         unsetenv("XDG_DATA_HOME");
-        setenv("HOME", "player", 1);
-        std::string message;
-        try {
-            RunSettings::FromEnvironment();
-        } catch (const FatalError& error) {
-            message = error.what();
+        bool isTold = true;
+        for (const char* home : {static_cast<const char*>(nullptr), "player"}) {
+            if (home) {
+                setenv("HOME", home, 1);
+            } else {
+                unsetenv("HOME");
+            }
+            std::string message;
+            try {
+                RunSettings::FromEnvironment();
+            } catch (const FatalError& error) {
+                message = error.what();
+            }
+            isTold = isTold && message.find("There is no home folder to keep the progress in") != std::string::npos &&
+                     message.find("set MORVAT_DATA_DIR") != std::string::npos;
         }
-        const bool isTold = message.find("There is no home folder to keep the progress in") != std::string::npos &&
-                            message.find("set MORVAT_DATA_DIR") != std::string::npos;
-        // Named, the folder needs no home.
+        // Named, by the data home or outright, the folder needs no home.
+        setenv("XDG_DATA_HOME", "/srv/data", 1);
+        const bool isInDataHome = RunSettings::FromEnvironment().dataDir == "/srv/data/morvat";
         setenv("MORVAT_DATA_DIR", "/srv/morvat", 1);
-        std::_Exit(isTold && RunSettings::FromEnvironment().dataDir == "/srv/morvat" ? EXIT_SUCCESS : EXIT_FAILURE);
+        const bool isNamed = RunSettings::FromEnvironment().dataDir == "/srv/morvat";
+        std::_Exit(isTold && isInDataHome && isNamed ? EXIT_SUCCESS : EXIT_FAILURE);
+    });
+}
+
+TEST(Settings, AToolThatKeepsNoProgressRunsWhereThereIsNoHome) {
+    if (!CanBecomeStranger()) GTEST_SKIP() << "this machine runs no process as another user";
+    const std::string tool = std::filesystem::read_symlink("/proc/self/exe").replace_filename("morvat-pack");
+
+    support::ExpectCleanEndOfOwnProcess([&tool] {
+        // Made before the change of user, for it to write in whichever way it becomes another.
+        const std::string out = std::filesystem::temp_directory_path() / "bundles";
+        std::filesystem::create_directory(out);
+        for (const std::string& folder : {std::filesystem::temp_directory_path().string(), out}) {
+            chmod(folder.c_str(), 0777);
+        }
+        if (!BecomeStranger() || getpwuid(kStranger)) std::_Exit(2);
+        unsetenv("MORVAT_DATA_DIR");
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("HOME");
+        const int status = std::system(("'" + tool + "' '" + out + "/served' 2").c_str());
+        const bool isWritten = std::filesystem::exists(out + "/served/Android");
+        std::filesystem::remove_all(out);
+        std::_Exit(status == 0 && isWritten ? EXIT_SUCCESS : EXIT_FAILURE);
     });
 }
 
