@@ -118,14 +118,10 @@ std::size_t ReadFully(std::FILE* file, std::span<char> buffer, std::error_code& 
     return done;
 }
 
-namespace {
-
 bool IsErrno(const std::error_code& error, std::initializer_list<int> values) {
     const bool isErrno = error.category() == std::generic_category() || error.category() == std::system_category();
     return isErrno && std::ranges::find(values, error.value()) != values.end();
 }
-
-}  // namespace
 
 FileFault FaultOf(const std::error_code& error) {
     if (IsErrno(error, {ENOENT, ENOTDIR, EISDIR, ENOTSUP})) return FileFault::kAbsent;

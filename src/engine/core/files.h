@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -56,6 +57,8 @@ enum class FileFault {
     kLasting,
 };
 FileFault FaultOf(const std::error_code& error);
+/// Whether the system reported one of `values`.
+bool IsErrno(const std::error_code& error, std::initializer_list<int> values);
 /// A folder on a network that does not answer, which is passing; each try waits for the network's own time-out.
 bool IsOfNetwork(const std::error_code& error);
 
