@@ -1,14 +1,13 @@
 #include "engine/core/settings.h"
 
 #include <fmt/core.h>
-#include <pwd.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/run_local.h"
 #include "engine/core/text.h"
+#include "engine/core/user_account.h"
 
 namespace engine {
 namespace {
@@ -24,10 +24,6 @@ namespace fs = std::filesystem;
 
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 8192;
-
-/// Room for an account's entry in the user database: the first try, where the system names no size, and the most.
-constexpr std::size_t kLeastEntryBytes = std::size_t{1} << 14;
-constexpr std::size_t kMostEntryBytes = std::size_t{1} << 20;
 
 std::string Variable(const char* name, std::string_view fallback = {}) {
     const char* value = std::getenv(name);
@@ -40,15 +36,8 @@ std::string Variable(const char* name, std::string_view fallback = {}) {
 std::string Home() {
     std::string home = Variable("HOME");
     if (fs::path(home).is_absolute()) return home;
-    const long hint = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(hint > 0 ? static_cast<std::size_t>(hint) : kLeastEntryBytes);
-    passwd entry{};
-    passwd* found = nullptr;
-    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
-           buffer.size() < kMostEntryBytes) {
-        buffer.resize(buffer.size() * 2);
-    }
-    if (found && found->pw_dir && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
+    const std::optional<UserAccount> account = FindUserAccount(getuid());
+    if (account && fs::path(account->home).is_absolute()) return account->home;
     // Anywhere else would be a folder under wherever the game was started.
     throw FatalError(fmt::format("There is no home folder to keep the progress in: HOME is unset or no absolute path "
                                  "and the user database has none for user {}; set MORVAT_DATA_DIR to a folder for it",

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,12 +9,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
+#include "engine/core/user_account.h"
 
 namespace engine {
 namespace {
@@ -26,11 +26,8 @@ namespace {
 constexpr mode_t kPrivate = S_IRWXG | S_IRWXO;
 
 std::string UserName(uid_t user) {
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
-    return std::to_string(user);
+    const std::optional<UserAccount> account = FindUserAccount(user);
+    return account ? account->name : std::to_string(user);
 }
 
 /// Root reads and replaces any file, and what it saves is root's alone: run on another user's folder, as a `sudo`
