@@ -49,6 +49,30 @@ private:
     rlimit m_limit{};
 };
 
+/// While it lives, SQLite's default file system is a copy of the one before it, named `name`, with the functions that
+/// `change` replaces; those reach the one before through `Real()`.
+class DefaultVfsChange {
+public:
+    DefaultVfsChange(const char* name, void (*change)(sqlite3_vfs& vfs))
+        : m_real(sqlite3_vfs_find(nullptr)), m_vfs(*m_real) {
+        m_vfs.zName = name;
+        change(m_vfs);
+        sqlite3_vfs_register(&m_vfs, 1);
+    }
+    ~DefaultVfsChange() {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(m_real, 1);
+    }
+    DefaultVfsChange(const DefaultVfsChange&) = delete;
+    DefaultVfsChange& operator=(const DefaultVfsChange&) = delete;
+
+    sqlite3_vfs* Real() const { return m_real; }
+
+private:
+    sqlite3_vfs* m_real;
+    sqlite3_vfs m_vfs;
+};
+
 /// While it lives, one read of a database's main file fails, as a disk that is having trouble fails it: the read after
 /// the first `skipped` ones. A read is either of the file's bytes or of its size.
 class FailingRead {
@@ -56,18 +80,10 @@ public:
     explicit FailingRead(int skipped) {
         s_skipped = skipped;
         s_hasFired = false;
-        s_real = sqlite3_vfs_find(nullptr);
-        s_vfs = *s_real;
-        s_vfs.zName = "failing-read";
-        s_vfs.xOpen = Open;
-        sqlite3_vfs_register(&s_vfs, 1);
+        s_real = m_vfs.Real();
     }
-    ~FailingRead() {
-        // A database opened meanwhile goes on with it, reading as the real one does.
-        s_skipped = -1;
-        sqlite3_vfs_unregister(&s_vfs);
-        sqlite3_vfs_register(s_real, 1);
-    }
+    // A database opened meanwhile goes on with it, reading as the real one does.
+    ~FailingRead() { s_skipped = -1; }
     FailingRead(const FailingRead&) = delete;
     FailingRead& operator=(const FailingRead&) = delete;
 
@@ -101,7 +117,7 @@ private:
         return Fails() ? SQLITE_IOERR_FSTAT : s_realSize(file, size);
     }
 
-    static inline sqlite3_vfs s_vfs{};
+    DefaultVfsChange m_vfs{"failing-read", [](sqlite3_vfs& vfs) { vfs.xOpen = Open; }};
     static inline sqlite3_vfs* s_real = nullptr;
     static inline sqlite3_io_methods s_methods{};
     static inline int (*s_realRead)(sqlite3_file*, void*, int, sqlite3_int64) = nullptr;
@@ -115,19 +131,9 @@ private:
 class ReadOnlyOpening {
 public:
     explicit ReadOnlyOpening(int count) {
-        s_real = sqlite3_vfs_find(nullptr);
-        s_vfs = *s_real;
-        s_vfs.zName = "read-only-opening";
-        s_vfs.xOpen = Open;
+        s_real = m_vfs.Real();
         s_count = count;
-        sqlite3_vfs_register(&s_vfs, 1);
     }
-    ~ReadOnlyOpening() {
-        sqlite3_vfs_unregister(&s_vfs);
-        sqlite3_vfs_register(s_real, 1);
-    }
-    ReadOnlyOpening(const ReadOnlyOpening&) = delete;
-    ReadOnlyOpening& operator=(const ReadOnlyOpening&) = delete;
 
 private:
     static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -138,7 +144,7 @@ private:
         return s_real->xOpen(s_real, name, file, flags, outFlags);
     }
 
-    static inline sqlite3_vfs s_vfs{};
+    DefaultVfsChange m_vfs{"read-only-opening", [](sqlite3_vfs& vfs) { vfs.xOpen = Open; }};
     static inline sqlite3_vfs* s_real = nullptr;
     static inline int s_count = 0;
 };
@@ -153,18 +159,10 @@ struct WriteMethods {
 class FailingWrite {
 public:
     FailingWrite() {
-        s_real = sqlite3_vfs_find(nullptr);
-        s_vfs = *s_real;
-        s_vfs.zName = "failing-write";
-        s_vfs.xOpen = Open;
+        s_real = m_vfs.Real();
         s_isFailing = false;
-        sqlite3_vfs_register(&s_vfs, 1);
     }
-    ~FailingWrite() {
-        s_isFailing = false;
-        sqlite3_vfs_unregister(&s_vfs);
-        sqlite3_vfs_register(s_real, 1);
-    }
+    ~FailingWrite() { s_isFailing = false; }
     FailingWrite(const FailingWrite&) = delete;
     FailingWrite& operator=(const FailingWrite&) = delete;
 
@@ -194,7 +192,7 @@ private:
         return kind->real->xWrite(file, bytes, size, offset);
     }
 
-    static inline sqlite3_vfs s_vfs{};
+    DefaultVfsChange m_vfs{"failing-write", [](sqlite3_vfs& vfs) { vfs.xOpen = Open; }};
     static inline sqlite3_vfs* s_real = nullptr;
     static inline WriteMethods s_kinds[3];
     static inline bool s_isFailing = false;
@@ -205,19 +203,9 @@ private:
 class CountedSleeps {
 public:
     CountedSleeps() {
-        s_real = sqlite3_vfs_find(nullptr);
-        s_vfs = *s_real;
-        s_vfs.zName = "counted-sleeps";
-        s_vfs.xSleep = Sleep;
+        s_real = m_vfs.Real();
         s_count = 0;
-        sqlite3_vfs_register(&s_vfs, 1);
     }
-    ~CountedSleeps() {
-        sqlite3_vfs_unregister(&s_vfs);
-        sqlite3_vfs_register(s_real, 1);
-    }
-    CountedSleeps(const CountedSleeps&) = delete;
-    CountedSleeps& operator=(const CountedSleeps&) = delete;
 
     static int Count() { return s_count; }
 
@@ -227,7 +215,7 @@ private:
         return s_real->xSleep(s_real, microseconds);
     }
 
-    static inline sqlite3_vfs s_vfs{};
+    DefaultVfsChange m_vfs{"counted-sleeps", [](sqlite3_vfs& vfs) { vfs.xSleep = Sleep; }};
     static inline sqlite3_vfs* s_real = nullptr;
     static inline int s_count = 0;
 };
