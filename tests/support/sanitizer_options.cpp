@@ -25,3 +25,25 @@ extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-i
     return "intercept_tls_get_addr=0";
 }
 #endif
+
+// What the thread sanitizer's run-time takes as its first suppressions, in the test programs built with it.
+//
+// The loopback server of the tests runs on a web server library of the system, which is not built with the sanitizer:
+// of its code the run-time sees only the calls into the C library, not the atomic loads by which a thread finds a
+// static that another thread has made, so two of the server's threads reading what one of them set up look to it like
+// a race ("memcmp" in the library against the "memcpy" that filled the same block). No code of the game runs there.
+
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define MORVAT_THREAD_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define MORVAT_THREAD_SANITIZER 1
+#endif
+
+#ifdef MORVAT_THREAD_SANITIZER
+// The run-time looks this name up; it must be spelled as it is.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming)
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
+#endif
